@@ -6,6 +6,7 @@
 
 #include "fishing/Cast.h"
 #include "lake/BoatSprite.h"
+#include "lake/Tiles.h"
 #include "lake/WaterColours.h"
 #include "shell/Game.h"
 #include "support/TestPort.h"

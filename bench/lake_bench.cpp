@@ -5,9 +5,9 @@
 
 #include <charconv>
 
+#include "flow/OpenLake.h"
 #include "lake/LakeFile.h"
 #include "lake/LakeMap.h"
-#include "lake/OpenLake.h"
 #include "shell/Files.h"
 #include "shell/Game.h"
 #include "support/TestPort.h"

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "boat/Gps.h"
+#include "boat/WaypointFile.h"
 #include "lake/LakeFile.h"
 #include "shell/Files.h"
 #include "shell/Settings.h"

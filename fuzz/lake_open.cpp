@@ -9,8 +9,8 @@
 #include <cstdlib>
 
 #include "GameSupport.h"
+#include "flow/OpenLake.h"
 #include "lake/LakeFile.h"
-#include "lake/OpenLake.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   lwk::fuzz::FuzzGame& f = lwk::fuzz::TheGame();

@@ -1,11 +1,11 @@
 // Feeds arbitrary bytes to the saved-game reader. Whatever it accepts must
 // write back to a file that reads again to the same bytes.
-#include "tournament/SavedGame.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+
+#include "tournament/SavedGameFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const lwk::SavedGameResult first = lwk::DecodeSavedGame(std::span<const std::uint8_t>(data, size));

@@ -7,6 +7,7 @@
 
 #include "FuzzSupport.h"
 #include "boat/Gps.h"
+#include "boat/WaypointFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<lwk::Waypoint> read;

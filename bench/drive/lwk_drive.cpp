@@ -12,9 +12,11 @@
 
 #include "boat/Steering.h"
 #include "fishing/Cast.h"
+#include "flow/Keys.h"
+#include "flow/OpenLake.h"
 #include "lake/BoatSprite.h"
 #include "lake/LakeViewRules.h"
-#include "lake/OpenLake.h"
+#include "lake/Tiles.h"
 #include "shell/Game.h"
 #include "shell/qt/GameApp.h"
 
@@ -37,7 +39,7 @@ bool AimAtOpenWater(lwk::Game& g, int& x, int& y) {
       const int px = g.boat.BowProbeX + kDx[h] * k, py = g.boat.BowProbeY + kDy[h] * k;
       const int c = (g.lakeView.leftCol() * lwk::kTilePixels + px) / lwk::kTilePixels;
       const int r = (g.lakeView.topRow() * lwk::kTilePixels + py) / lwk::kTilePixels;
-      open = lwk::TileForMove(g, c, r) == 0;
+      open = lwk::TileForMove(g.lake, c, r) == 0;
     }
     if (open) {
       lwk::SaveBoatBackground(g);

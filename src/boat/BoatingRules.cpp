@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "lake/LakeState.h"
+#include "lake/Tiles.h"
 #include "shell/Game.h"
-#include "tournament/Clock.h"
+#include "shell/state/LakeState.h"
 #include "tournament/WeighIn.h"
 
 namespace lwk {
@@ -96,12 +96,12 @@ void Disqualify(Game& g, DqReason reason) {
     g.PlayMessage(BoxKind::Plain, reason == DqReason::LifeJacket ? kLifeJacketNote : kSpeedingNote);
     return;
   }
-  if (!BeginDayEnd(g)) return;
+  if (!g.BeginDayEnd()) return;
   g.tour.DqCaption = reason == DqReason::LifeJacket ? "Notice Of Disqualification: Failure To Wear Life Jacket"
                                                     : "Notice Of Disqualification: Speeding In No Wake Zone";
   g.port.showModal(WindowId::DQ);
   ReleaseLiveWell(g);
-  g.Defer([&g] { EndDay(g); });
+  g.EndDayLater();
 }
 
 }  // namespace lwk

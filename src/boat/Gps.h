@@ -1,12 +1,10 @@
 #pragma once
 // The GPS: its power and screens, the trail, the waypoints with their picker,
-// the go-to arrow, and the lake's waypoint file.
+// the go-to arrow. The waypoint file is boat/WaypointFile.h.
 
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "boat/BoatState.h"
+#include "shell/state/BoatState.h"
 
 namespace lwk {
 
@@ -36,20 +34,9 @@ void WPTgridSetEditText(Game& g, int row, const std::string& text);
 void EraseBtnClick(Game& g, int row);
 void PickOkBtnClick(Game& g, int row);
 
-// The waypoint file beside the lake file (the lake file's extension replaced
-// by ".wpt").
-std::string WaypointFilePath(const std::string& lakePath);
-// 40-byte records: slots 1.. in order up to and including the first unused
-// one, or all 100.
-std::string EncodeWaypoints(const GpsState& gps);
-// Records in order; reading stops at the first unused record. False when the
-// bytes end inside a record (the whole records before it are kept).
-bool DecodeWaypoints(std::string_view bytes, std::vector<Waypoint>& out);
-// Loads the lake's waypoints; true when the file was found and read. An
-// unreadable file is reported and the lake starts without waypoints.
-bool LoadWaypointFile(Game& g, const std::string& lakePath);
-// Writes the current lake's waypoints (at shutdown). A failed write is
-// reported and leaves the old file as it was.
-void SaveWaypointFile(Game& g);
+// Marks a waypoint's cell on the GPS screen's markers.
+void SetWaypointMarker(GpsState& gps, int col, int row);
+// The first unused waypoint slot (1 ... 100), 101 when all are used.
+int FirstUnusedSlot(const GpsState& gps);
 
 }  // namespace lwk

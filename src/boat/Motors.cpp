@@ -6,7 +6,6 @@
 #include "lake/BoatSprite.h"
 #include "shell/Game.h"
 #include "shell/Numbers.h"
-#include "tournament/Clock.h"
 
 namespace lwk {
 
@@ -17,8 +16,6 @@ constexpr double kFuelPerThrottle = 0.004;
 constexpr double kTrollDrain[4] = {0, 0.008, 0.012, 0.016};  // by speed 1..3
 constexpr int kRpmPerThrottle = 280;
 constexpr int kLifeJacketSeconds = 30;
-constexpr int kGearNeutral = 1;
-constexpr int kGearReverse = 2;
 constexpr int kReverseTopThrottle = 6;
 
 void ThrottleIdle(Game& g) {

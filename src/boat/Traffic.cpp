@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "boat/Motors.h"
-#include "boat/Steering.h"
 #include "lake/BoatSprite.h"
+#include "lake/Tiles.h"
 #include "shell/Game.h"
-#include "tournament/Clock.h"
 
 namespace lwk {
 
@@ -24,7 +23,7 @@ constexpr int kRescueBumps = 6;  // the seventh bump in a row calls for help
 
 bool OpenWaterAt(const Game& g, int x, int y) {
   if (x < 0 || y < 0) return false;
-  return TileForMove(g, x / kTilePixels, y / kTilePixels) == 0;
+  return TileForMove(g.lake, x / kTilePixels, y / kTilePixels) == 0;
 }
 
 // A random open-water cell; for the second craft of a kind neither its column
@@ -112,7 +111,7 @@ void RestorePatch(LakeView& v, SavedPatch& p) {
       if (sx >= 0 && sx < s.width()) dst[sx] = src[xx];
     }
   }
-  if (v.onChanged) v.onChanged(p.x, p.y, p.pixels.width(), p.pixels.height());
+  v.reportChanged(p.x, p.y, p.pixels.width(), p.pixels.height());
 }
 
 void PlaceWaterTraffic(Game& g) {

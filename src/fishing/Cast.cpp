@@ -5,12 +5,12 @@
 #include <array>
 #include <cmath>
 
-#include "boat/Steering.h"
 #include "boat/Traffic.h"
 #include "fishing/FishModel.h"
 #include "fishing/Retrieve.h"
 #include "fishing/Tackle.h"
 #include "lake/BoatSprite.h"
+#include "lake/Tiles.h"
 #include "shell/Game.h"
 
 namespace lwk {
@@ -208,7 +208,7 @@ bool CastOperation(Game& g) {
   f.CastInFlight = true;
   g.Changed();
   // Cells beyond the lake read as land.
-  const bool onShore = TileForMove(g, f.BaitCol, f.BaitRow) >= kFirstLandTile;
+  const bool onShore = TileForMove(g.lake, f.BaitCol, f.BaitRow) >= kFirstLandTile;
   f.BaitFouled = onShore;
 
   g.PlayFishingSound("MYWSH1.WAV", SoundMode::Sync);
@@ -220,15 +220,15 @@ bool CastOperation(Game& g) {
   }
 
   if (onShore) {
-    const bool wasRunning = g.timerEnabled(TimerId::Main);
-    g.setTimer(TimerId::Main, false);
-    if (g.Random(10) != 0) {
-      g.Message(BoxKind::Plain, "Your errant cast almost caused you to\rlose your bait!");
-    } else {
-      g.Message(BoxKind::Plain, "A WILD cast proves costly!\r\rYou have lost your bait, and some fishing time.");
-      LoseBait(g);
+    {
+      const auto hold = g.HoldMainTimer();
+      if (g.Random(10) != 0) {
+        g.Message(BoxKind::Plain, "Your errant cast almost caused you to\rlose your bait!");
+      } else {
+        g.Message(BoxKind::Plain, "A WILD cast proves costly!\r\rYou have lost your bait, and some fishing time.");
+        LoseBait(g);
+      }
     }
-    if (wasRunning) g.setTimer(TimerId::Main, true);
     EraseCastLine(g);
     ++g.tour.stats.CastCount;
     f.FishOn = false;

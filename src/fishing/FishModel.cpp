@@ -1,7 +1,6 @@
 #include "fishing/FishModel.h"
 
 #include "shell/Game.h"
-#include "tournament/Clock.h"
 
 namespace lwk {
 

@@ -5,14 +5,13 @@
 #include <charconv>
 #include <cmath>
 
-#include "boat/Steering.h"
 #include "boat/Traffic.h"
 #include "fishing/Cast.h"
 #include "fishing/FishModel.h"
 #include "fishing/Tackle.h"
 #include "lake/LakeViewRules.h"
+#include "lake/Tiles.h"
 #include "shell/Game.h"
-#include "tournament/Clock.h"
 #include "tournament/Livewell.h"
 
 namespace lwk {
@@ -194,7 +193,7 @@ std::string FishWeight(Game& g, int s) {
 
 bool SnagCheck(Game& g) {
   FishingState& f = g.fishing;
-  const int tile = TileForMove(g, f.BaitCol, f.BaitRow);
+  const int tile = TileForMove(g.lake, f.BaitCol, f.BaitRow);
   if (tile == 0) {
     f.BaitFouled = false;
     return false;

@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "shell/Game.h"
-#include "tournament/Clock.h"
 
 namespace lwk {
 
@@ -286,7 +285,7 @@ int RodRow(const Game& g) {
 }
 
 void PopupTackleBox(Game& g) {
-  if (g.fishing.menus.PopupTackleBox) g.fishing.menus.PopupTackleBox();
+  g.port.popupMenu(MenuId::TackleBox);
 }
 
 }  // namespace
@@ -368,13 +367,11 @@ void RodSelBtnClick(Game& g) {
     g.view.baitInUse = g.view.colorInUse = std::string(kNone);
     g.Changed();
     // The question and the drawer it may open run with the clock stopped.
-    const bool wasRunning = g.timerEnabled(TimerId::Main);
-    g.setTimer(TimerId::Main, false);
+    const auto hold = g.HoldMainTimer();
     const Answer a = g.Message(BoxKind::Confirm,
                                "The rod you selected has no bait attached.\r\rWould you like to select a bait for it?",
                                Buttons::OkCancel);
     if (a == Answer::Ok) PopupTackleBox(g);
-    g.setTimer(TimerId::Main, wasRunning);
   }
   const auto& cells = f.RodList[static_cast<std::size_t>(row)];
   g.view.baitInUse = cells[1].empty() ? std::string(kNone) : cells[1];
@@ -436,7 +433,7 @@ void DrawerClick(Game& g, int drawer) {
 void RetrBtnClick(Game& g) {
   g.DialogUp = true;
   g.IdleSeconds = 0;
-  if (g.fishing.menus.PopupRetreiveMenu) g.fishing.menus.PopupRetreiveMenu();
+  g.port.popupMenu(MenuId::Retreive);
   g.DialogUp = false;
 }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <array>
 
+#include "lake/Tiles.h"
 #include "shell/Game.h"
 
 namespace lwk {

@@ -3,8 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "boat/Gps.h"
-#include "boat/Traffic.h"
+#include "lake/Tiles.h"
 #include "shell/Files.h"
 #include "shell/Game.h"
 
@@ -241,10 +240,6 @@ bool LoadLakeFile(Game& g, const std::string& path) {
   lake.LakeChecksum = d.LakeChecksum;
   lake.LakeGrid = d.LakeGrid;
   lake.LakeMapPath = LakeMapPathFor(path);
-  // The lake's waypoints, then the canoes and jet skis, before the edge
-  // markers go down.
-  LoadWaypointFile(g, lake.LakeFilePath);
-  PlaceWaterTraffic(g);
   WriteEdgeMarkers(lake.LakeGrid);
   return true;
 }

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lake/LakeState.h"
+#include "shell/state/LakeState.h"
 
 namespace lwk {
 

@@ -1,14 +1,14 @@
 #include "lake/LakeGenerator.h"
 
-#include <TileCatalogue.h>
-
 #include <algorithm>
 #include <cmath>
 #include <deque>
 #include <random>
 #include <vector>
 
-#include "lake/LakeState.h"
+#include "lake/TileCatalogue.h"
+#include "lake/Tiles.h"
+#include "shell/state/LakeState.h"
 
 namespace lwk {
 

@@ -8,7 +8,6 @@
 
 #include "shell/Files.h"
 #include "shell/Game.h"
-#include "tournament/Clock.h"
 
 namespace lwk {
 
@@ -46,7 +45,7 @@ void ChargeMinute(Game& g) {
 }
 
 void MapChanged(Game& g) {
-  if (g.lake.onLakeMapChanged) g.lake.onLakeMapChanged();
+  g.port.windowChanged(WindowId::LakeMap);
 }
 
 QImage BlankMap() {

@@ -16,6 +16,7 @@
 #include "lake/Depths.h"
 #include "lake/LakeFile.h"
 #include "lake/LakeGenerator.h"
+#include "lake/Tiles.h"
 #include "shell/Files.h"
 
 namespace {

@@ -8,8 +8,10 @@
 
 namespace lwk {
 
-void ConnectLakeView(Game& g) {
-  g.lakeView.onTopLeftChanged = [&g] { LakeTopLeftChanged(g); };
+bool ScrollLakeView(Game& g, int col, int row) {
+  if (!g.lakeView.scrollTo(col, row)) return false;
+  LakeTopLeftChanged(g);
+  return true;
 }
 
 void LakeTopLeftChanged(Game& g) {
@@ -46,7 +48,7 @@ void LakeViewResized(Game& g, int width, int height) {
 void CentreViewOn(Game& g, int col, int row) {
   const int c = std::max(0, col - (g.lakeView.width() / kTilePixels) / 2);
   const int r = std::max(0, row - (g.lakeView.height() / kTilePixels) / 2);
-  g.lakeView.scrollTo(c, r);
+  ScrollLakeView(g, c, r);
 }
 
 void FindBoatBtnClick(Game& g) {
@@ -59,7 +61,7 @@ void FindBoatBtnClick(Game& g) {
   if (r < 0) r = 0;
   if (c > 199 - w) c = 199 - w;
   if (r > 199 - h) r = 199 - h;
-  g.lakeView.scrollTo(std::max(0, c), std::max(0, r));
+  ScrollLakeView(g, std::max(0, c), std::max(0, r));
   g.port.processEvents();
   g.IdleSeconds = 0;
   if (BoatUnderBridge(g)) g.Message(BoxKind::Plain, "Your boat is under the bridge, so\rit's not currently visible.");

@@ -7,9 +7,10 @@ namespace lwk {
 
 class Game;
 
-// Connects the lake view's scroll reports to LakeTopLeftChanged. Run once
-// (the new-game reset does it).
-void ConnectLakeView(Game& g);
+// Scrolls the lake view so that (col, row) is its first visible cell
+// (clamped to the grid; never while the line is out) and, when it moved,
+// keeps the boat on its lake spot (LakeTopLeftChanged). True when it moved.
+bool ScrollLakeView(Game& g, int col, int row);
 
 // The view scrolled (scroll bars or a program call): the boat keeps its lake
 // spot, the probes follow, and the boat is drawn again over the fresh tiles.

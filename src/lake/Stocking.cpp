@@ -7,30 +7,6 @@ namespace lwk {
 
 namespace {
 
-constexpr std::array<bool, 256> MakeTileSet(std::initializer_list<std::pair<int, int>> ranges) {
-  std::array<bool, 256> set{};
-  for (auto [lo, hi] : ranges)
-    for (int t = lo; t <= hi; ++t) set[static_cast<size_t>(t)] = true;
-  return set;
-}
-
-constexpr std::array<bool, 256> kCoverTiles = MakeTileSet({{15, 15},
-                                                           {21, 35},
-                                                           {44, 67},
-                                                           {70, 73},
-                                                           {75, 95},
-                                                           {99, 99},
-                                                           {101, 103},
-                                                           {108, 117},
-                                                           {119, 120},
-                                                           {125, 128},
-                                                           {133, 134},
-                                                           {136, 138},
-                                                           {140, 144},
-                                                           {146, 149}});
-constexpr std::array<bool, 256> kPanfishTiles =
-    MakeTileSet({{21, 24}, {26, 29}, {44, 49}, {52, 55}, {63, 63}, {108, 109}, {116, 117}, {119, 120}, {125, 126}});
-
 void ApplyWeather(const WeatherRecord& w, FishSlot& f) {
   auto colder = [&f] {
     if (f.Tolerance >= 2) f.Tolerance -= 2;
@@ -63,13 +39,6 @@ void ApplyWeather(const WeatherRecord& w, FishSlot& f) {
 }
 
 }  // namespace
-
-bool IsCoverTile(int t) {
-  return t >= 0 && t < 256 && kCoverTiles[static_cast<size_t>(t)];
-}
-bool IsPanfishTile(int t) {
-  return t >= 0 && t < 256 && kPanfishTiles[static_cast<size_t>(t)];
-}
 
 void StockFish(const StockingInputs& in, Random& random, FishTable& table) {
   table.clear();

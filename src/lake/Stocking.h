@@ -6,7 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "lake/LakeState.h"
+#include "lake/Tiles.h"
+#include "shell/state/LakeState.h"
 
 namespace lwk {
 
@@ -16,11 +17,6 @@ class Random;
 // Baits and colours of each tackle drawer.
 constexpr std::array<int, 7> kDrawerBaitCounts{48, 44, 18, 34, 54, 16, 15};
 constexpr std::array<int, 7> kDrawerColourCounts{20, 20, 15, 11, 30, 18, 11};
-
-// Cover tiles always get six tries.
-bool IsCoverTile(int t);
-// On panfish tiles striped bass, white bass and walleye are panfish instead.
-bool IsPanfishTile(int t);
 
 struct StockingInputs {
   const CellGrid<std::uint8_t>* grid = nullptr;

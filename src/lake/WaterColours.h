@@ -8,16 +8,9 @@
 #include <array>
 #include <cstdint>
 
+#include "shell/state/LakeState.h"
+
 namespace lwk {
-
-constexpr int kWaterColourSlots = 60;
-
-struct WaterColourTable {
-  // Colours as 0xRRGGBB; unused slots hold -1.
-  std::array<std::int32_t, kWaterColourSlots> colours;
-  // Index of the last used slot (the number of colours - 1; -1 when empty).
-  int last = -1;
-};
 
 // Scans tiles 0, 21, 22, 26, 27, 28, 29, 86 (every pixel), tile 88 (only
 // x 0..18, y 0..16), then tiles 91, 102, 115, 147, 148 (every pixel), column

@@ -7,26 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/state/LakeState.h"
+
 namespace lwk {
 
 class Game;
 class Random;
-
-enum SkyKind : std::uint8_t { Sunny = 0, Cloudy = 1, PartlyCloudy = 2, Rain = 3 };
-enum ClarityKind : std::uint8_t { Clear = 0, Stained = 1, Muddy = 2 };
-
-// One day's weather, one byte per field in this order (as saved games keep it).
-struct WeatherRecord {
-  std::uint8_t AirTemp = 70;    // 40 ... 90 degrees
-  std::uint8_t WaterTemp = 65;  // 40 ... 83 degrees
-  std::uint8_t Sky = Sunny;     // 0 ... 3
-  std::uint8_t WindSpeed = 5;   // 1 ... 30 mph
-  std::uint8_t WindDir = 0;     // direction the wind comes from, 0 North ... 7 North West
-  std::uint8_t WaterClarity = Clear;
-  bool operator==(const WeatherRecord&) const = default;
-};
-
-using Forecast = std::array<WeatherRecord, 3>;
 
 // Rolls the three days. The draws come in a fixed order so that one random
 // sequence always gives the same forecast: day 1 air, water sign, water

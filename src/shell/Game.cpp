@@ -1,20 +1,9 @@
 #include "shell/Game.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "boat/Gps.h"
-#include "boat/Motors.h"
-#include "boat/Steering.h"
-#include "boat/Traffic.h"
-#include "fishing/Cast.h"
-#include "fishing/FishModel.h"
-#include "fishing/Retrieve.h"
-#include "fishing/Tackle.h"
-#include "lake/BoatSprite.h"
 #include "shell/Files.h"
-#include "tournament/Livewell.h"
-#include "tournament/Records.h"
-#include "tournament/SaveGame.h"
 
 namespace lwk {
 
@@ -33,121 +22,16 @@ std::array<FieldBox, 4> BottomFieldLayout(int W) {
 Game::Game(Port& p) : port(p) {
   lakeView.grid = &lake.LakeGrid;
   lakeView.pictures = &pictures;
-  lakeView.suppressCellPaint = [this] { return fishing.FishOn; };
-  lakeView.scrollLocked = [this] { return fishing.FishOn; };
-  lakeView.onChanged = [this](int x, int y, int w, int h) { port.surfaceChanged(x, y, w, h); };
-  lake.hooks.LoadGame = [](Game& g, const std::string& path) { return LoadGame(g, path); };
+  lakeView.port = &port;
+  lakeView.lineOut = &fishing.FishOn;
 }
 
-bool Game::StartUp(const std::string& gameFolder) {
-  // The game folder, the application title.
-  GameFolder = gameFolder;
-  if (GameFolder.empty() || GameFolder.back() != '/') GameFolder += '/';
-  GameFiles = FolderIndex(GameFolder);
-  AppTitle = "Lurewick";
-  port.setAppTitle(AppTitle);
-
-  // Colour depth: below 16 bits the colours will be off; say so and go on.
-  DisplayBitsPerPixel = port.displayBitsPerPixel();
-  if (DisplayBitsPerPixel < 16)
-    Message(BoxKind::Plain,
-            "NOTE:\rLurewick Professional has detected that your display\ris set for 16 or 256 color mode. The "
-            "game will operate in\rthis mode, but colors will not be correct, and lake maps\rmay appear black. It "
-            "is recommended that the game be played\rin High Color (16 bit) or True Color (24 bit) mode. See\rWindows "
-            "Help for information about changing your display\rsettings.");
-
-  // A write the last run did not finish (a crash between writing a file and
-  // renaming it into place) leaves a temporary file; the real one is whole.
-  RemoveLeftoverTemporaries(GameFolder);
-
-  // The settings file: a folder we cannot write to cannot hold it.
-  SettingsFile = GameFolder + "LWK.INI";
-  SettingsFileOk = FileExists(GameFolder) && (FileExists(SettingsFile) || FolderWritable(GameFolder));
-  if (!SettingsFileOk) Message(BoxKind::Error, "Unable to create INI file.");
-
-  // Every timer starts in its own state (CrashTimer runs from the start).
-  for (int i = 0; i < kTimerCount; ++i)
-    port.timerChanged(static_cast<TimerId>(i), timers[i].intervalMs, timers[i].enabled);
-
-  // Caption, random seed.
-  view.caption = "Lurewick Professional";
-  Random.seedFromClock();
-
-  // No lake yet: the view is hidden and no species live anywhere.
-  StartingUp = true;
-  LakeLoading = true;
-  view.lakeVisible = false;
-  lake.SpeciesPresent.fill(false);
-
-  // Every picture, in the order the failure messages come in.
-  PictureLoadResult pics = LoadPictures(port, GameFiles, pictures);
-  if (pics.cancelled) return false;
-  CanoesEnabled = pics.canoesEnabled;
-  JetSkisEnabled = pics.jetSkisEnabled;
-  view.trollGlyphOn = false;
-  view.outGlyphOn = false;
-
-  // The lake view's pen: width 2, aqua, exclusive-or.
-  lakeView.pen = {2, kAqua, true};
-
-  // The all-time records.
-  LoadRecords(*this);
-
-  // Controls, the new-game reset, the settings.
-  view.enable(Ctl::ViewWeatherWaterConditions1, false);
-  view.fishFormGlyphOn = false;
-  EnableGameControls(false);
-  ResetGameState();
-  LoadSettings();
-  FillRodList(*this);
-
-  // Title music.
-  if (prefs.BackgroundSounds1) port.playSound("theme.wav", SoundMode::Loop);
-  Changed();
-  return true;
-}
-
-bool Game::FormShow() {
-  if (port.screenWidth() < kMinScreenWidth || port.screenHeight() < kMinScreenHeight) {
-    Message(BoxKind::Error,
-            "Lurewick cannot run on this system.\r\rLurewick requires a video display with at least 640 x "
-            "480\rcapability.");
-    port.closeMainWindow();
-    return false;
-  }
-  port.processEvents();
-  IdleSeconds = 0;
-  setTimer(TimerId::Suspend, true);
-  boat.BumpCount = 0;
-  if (view.lakeVisible) DrawBoat(*this);
-  return true;
-}
-
-void Game::FormActivate() {
-  if (!StartingUp) {
-    port.processEvents();
-    if (view.lakeVisible) DrawBoat(*this);
-    port.processEvents();
-    // MainTimer only runs once a lake has loaded, and stays stopped while a
-    // day is ending.
-    if (!LakeLoading && view.lakeVisible && !tour.DayEnding) setTimer(TimerId::Main, true);
-  }
+void ChargeTime(Game& g, int seconds) {
+  g.tour.DayTimeLeft = std::max(0, g.tour.DayTimeLeft - seconds);
 }
 
 void Game::FormDeactivate() {
   setTimer(TimerId::Main, false);
-}
-
-void Game::FormResize() {
-  DialogUp = true;
-  PrevLeftCol = lakeView.leftCol();
-  PrevTopRow = lakeView.topRow();
-  if (StartingUp) {
-    port.processEvents();
-    if (view.lakeVisible) DrawBoat(*this);
-    StartingUp = false;
-  }
-  DialogUp = false;
 }
 
 void Game::EnableGameControls(bool enabled) {
@@ -171,14 +55,6 @@ void Game::SuspendTimerTimer() {
 void Game::AppOnMinimize() {
   AppTitle = "Lurewick-Suspended";
   port.setAppTitle(AppTitle);
-}
-
-void Game::AppOnRestore() {
-  AppTitle = "Lurewick";
-  port.setAppTitle(AppTitle);
-  port.processEvents();
-  if (view.lakeVisible) DrawBoat(*this);
-  IdleSeconds = 0;
 }
 
 void Game::OpenHelp() {
@@ -273,22 +149,6 @@ bool Game::FormCloseQuery() {
   return true;
 }
 
-void Game::FormClose() {
-  // A cast, retrieve or fight still waiting ends first, counting nothing.
-  AbortActions();
-  port.processEvents();
-  SaveSettings();
-  UpdateBigStringerFile(*this);
-  SaveWaypointFile(*this);
-  setTimer(TimerId::Main, false);
-  setTimer(TimerId::KeyDown, false);
-  setTimer(TimerId::Suspend, false);
-  view.status[2] = "Please wait.....Lurewick is shutting down.....";
-  Changed();
-  port.repaintStatusBar();
-  if (prefs.BackgroundSounds1) port.playSound("ending.wav", SoundMode::Sync);
-}
-
 void Game::setTimer(TimerId id, bool enabled) {
   TimerState& t = timers[static_cast<int>(id)];
   if (t.enabled == enabled) return;
@@ -303,26 +163,6 @@ void Game::setTimerInterval(TimerId id, int ms) {
   port.timerChanged(id, t.intervalMs, t.enabled);
 }
 
-void Game::timerFired(TimerId id) {
-  if (!timers[static_cast<int>(id)].enabled) return;
-  if (id == TimerId::Main) {
-    MainTimerTimer();
-    return;
-  }
-  if (id == TimerId::Suspend) {
-    SuspendTimerTimer();
-    return;
-  }
-  if (id == TimerId::KeyDown) KeyDownTimerTimer(*this);
-  if (id == TimerId::Crash) CrashTimerTimer(*this);
-  if (id == TimerId::LiveWell) AnimateLiveWell(*this);
-  if (id == TimerId::Plop) PlopTimerTimer(*this);
-  if (id == TimerId::Delay) DelayTimerTimer(*this);
-  if (id == TimerId::Retreive) RetreiveTimerTimer(*this);
-  if (id == TimerId::Strike) StrikeTimerTimer(*this);
-  if (id == TimerId::Fight) FightTimerTimer(*this);
-}
-
 void Game::PlayBackgroundSound(const std::string& name, SoundMode mode) {
   if (prefs.BackgroundSoundsOn) port.playSound(name, mode);
 }
@@ -331,31 +171,36 @@ void Game::PlayFishingSound(const std::string& name, SoundMode mode) {
   if (prefs.FishingSoundsOn) port.playSound(name, mode);
 }
 
-namespace {
-
-// Runs show() with MainTimer stopped and starts it again if it ran: no game
-// time passes while a message or window that interrupts play is open.
-template <typename Show>
-auto WithMainTimerStopped(Game& g, Show show) {
-  const bool wasRunning = g.timerEnabled(TimerId::Main);
-  g.setTimer(TimerId::Main, false);
-  const auto result = show();
-  if (wasRunning) g.setTimer(TimerId::Main, true);
-  return result;
+Game::MainTimerHold::MainTimerHold(Game& g) : game_(g), wasRunning_(g.timerEnabled(TimerId::Main)) {
+  game_.setTimer(TimerId::Main, false);
 }
 
-}  // namespace
+Game::MainTimerHold::~MainTimerHold() {
+  if (wasRunning_ && !game_.tour.DayEnding) game_.setTimer(TimerId::Main, true);
+}
 
 Answer Game::PlayMessage(BoxKind kind, const std::string& text, Buttons buttons) {
-  return WithMainTimerStopped(*this, [&] { return port.messageBox(kind, text, buttons); });
+  const MainTimerHold hold(*this);
+  return port.messageBox(kind, text, buttons);
 }
 
 Answer Game::PlayMessageAtCorner(BoxKind kind, const std::string& text) {
-  return WithMainTimerStopped(*this, [&] { return port.messageBoxAtCorner(kind, text, Buttons::Ok); });
+  const MainTimerHold hold(*this);
+  return port.messageBoxAtCorner(kind, text, Buttons::Ok);
 }
 
 ModalResult Game::PlayModal(WindowId id) {
-  return WithMainTimerStopped(*this, [&] { return port.showModal(id); });
+  const MainTimerHold hold(*this);
+  return port.showModal(id);
+}
+
+bool Game::BeginDayEnd() {
+  if (tour.DayEnding || tour.TournamentDay > kTournamentDays - 1) return false;
+  tour.DayEnding = true;
+  setTimer(TimerId::Main, false);
+  setTimer(TimerId::KeyDown, false);
+  AbortActions();
+  return true;
 }
 
 const FolderIndex& Game::Files() {

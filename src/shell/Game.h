@@ -1,25 +1,28 @@
 #pragma once
-// The one game object: every piece of game state as plain records, owned here
-// for the life of the program, and the shell's own handlers (start-up, layout,
-// idle suspend, preferences, timers, shutdown). Each subsystem's rules are free
-// functions over Game in its own folder (lake/, boat/, fishing/, tournament/).
+// The one game object: every piece of game state as plain records (shell/state/),
+// owned here for the life of the program, and the shell's own handlers (idle
+// suspend, preferences, timers, messages, long actions). Each subsystem's
+// rules are free functions over Game in its own folder (lake/, tournament/,
+// boat/, fishing/). The handlers that string whole flows together (start-up,
+// the window's show, activation and close, the new-game reset, the main
+// timer, the end of a day) are declared here and defined in flow/.
 
 #include <array>
 #include <deque>
 #include <functional>
 #include <string>
 
-#include "boat/BoatState.h"
-#include "fishing/FishingState.h"
-#include "lake/LakeState.h"
-#include "lake/LakeView.h"
 #include "shell/Controls.h"
 #include "shell/Files.h"
 #include "shell/Pictures.h"
 #include "shell/Port.h"
 #include "shell/Random.h"
 #include "shell/Settings.h"
-#include "tournament/TournamentState.h"
+#include "shell/state/BoatState.h"
+#include "shell/state/FishingState.h"
+#include "shell/state/LakeState.h"
+#include "shell/state/LakeView.h"
+#include "shell/state/TournamentState.h"
 
 namespace lwk {
 
@@ -55,6 +58,11 @@ struct FieldBox {
 };
 // The four bottom fields (rod, bait, colour, retrieve) at window width W.
 std::array<FieldBox, 4> BottomFieldLayout(int windowWidth);
+
+class Game;
+
+// Takes seconds from the day's fishing time, never below 0.
+void ChargeTime(Game& g, int seconds);
 
 class Game {
  public:
@@ -103,6 +111,7 @@ class Game {
 
   // Start-up (program entry up to showing the main window). False when the
   // player cancelled on a missing tile: the program ends at once.
+  // (flow/MainWindow.cpp, like the main window's other whole-game handlers.)
   bool StartUp(const std::string& gameFolder);
   // Shows the main window: false when the screen is too small (the message
   // was shown and the program must end).
@@ -117,7 +126,7 @@ class Game {
   void FormClick() { IdleSeconds = 0; }
 
   void EnableGameControls(bool enabled);
-  // The new-game reset (lake/NewGame.cpp).
+  // The new-game reset (flow/NewGame.cpp).
   void ResetGameState();
 
   // Idle suspend.
@@ -153,9 +162,28 @@ class Game {
   void setTimer(TimerId id, bool enabled);
   void setTimerInterval(TimerId id, int ms);
   bool timerEnabled(TimerId id) const { return timers[static_cast<int>(id)].enabled; }
+  // An enabled timer elapsed: runs its handler (flow/MainTimer.cpp).
   void timerFired(TimerId id);
-  // The 50 ms heartbeat (boat/MainTimer.cpp).
+  // The 50 ms heartbeat (flow/MainTimer.cpp).
   void MainTimerTimer();
+
+  // Holds MainTimer stopped while it lives: no game time passes while a
+  // message or window that interrupts play is open. When the hold ends the
+  // timer runs again if it ran when the hold began, unless the day has begun
+  // to end meanwhile (a time-out, a weigh-in, a disqualification): then it
+  // stays stopped until the next day starts.
+  class [[nodiscard]] MainTimerHold {
+   public:
+    explicit MainTimerHold(Game& g);
+    ~MainTimerHold();
+    MainTimerHold(const MainTimerHold&) = delete;
+    MainTimerHold& operator=(const MainTimerHold&) = delete;
+
+   private:
+    Game& game_;
+    bool wasRunning_;
+  };
+  MainTimerHold HoldMainTimer() { return MainTimerHold(*this); }
 
   // Sound helpers honouring the preferences.
   void PlayBackgroundSound(const std::string& name, SoundMode mode = SoundMode::Async);
@@ -171,6 +199,17 @@ class Game {
   Answer PlayMessageAtCorner(BoxKind kind, const std::string& text);
   // A modal window that interrupts play, shown the same way.
   ModalResult PlayModal(WindowId id);
+
+  // --- The end of a day ---
+  // Starts the end of the day from inside a handler (a time-out, the
+  // weigh-in, a disqualification): false when a day end is already under way
+  // or the tournament is over. MainTimer stops and stays stopped, and every
+  // waiting cast, retrieve or fight is aborted.
+  bool BeginDayEnd();
+  // Runs the common end of the day (the weigh-in window, then the next day
+  // or the end of the tournament; flow/DayFlow.cpp) once the handler running
+  // now and every long action have unwound.
+  void EndDayLater();
 
   void Changed() { port.viewChanged(); }
 

@@ -1,5 +1,7 @@
 #include "shell/Numbers.h"
 
+#include <QDate>
+#include <QLocale>
 #include <charconv>
 #include <cmath>
 
@@ -34,6 +36,15 @@ std::optional<double> ParseNumber(std::string_view text) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
   return negative ? -v : v;
+}
+
+std::string TodayText(const QLocale& locale, const QDate& day) {
+  // The records and the printouts hold ten characters of date. A locale whose
+  // short date is longer (the C locale writes "10 Dec 2026") gets the
+  // numeric form rather than a cut year.
+  const QString text = locale.toString(day, QLocale::ShortFormat);
+  if (text.size() > 10) return day.toString("yyyy-MM-dd").toStdString();
+  return text.toStdString();
 }
 
 }  // namespace lwk

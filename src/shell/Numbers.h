@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+class QDate;
+class QLocale;
+
 namespace lwk {
 
 // The value in fixed notation with the given number of decimals (0 or more):
@@ -20,5 +23,9 @@ std::string FormatFixed(double value, int decimals);
 // ignoring spaces and tabs around it. Nullopt when the text is empty, holds
 // anything else, or is not a finite number.
 std::optional<double> ParseNumber(std::string_view text);
+
+// A day as the locale writes it short, in the ten characters records and
+// printouts hold: a locale whose short date is longer gets "yyyy-MM-dd".
+std::string TodayText(const QLocale& locale, const QDate& day);
 
 }  // namespace lwk

@@ -36,6 +36,10 @@ constexpr int kTimerCount = static_cast<int>(TimerId::Count);
 // order and kept until the program ends.
 enum class WindowId { LakeMap, LiveWell, RodBox, TBdrawer, WeighMe, ShowStan, Records, DQ, TopNote, PickWPT, Count };
 
+// The main window's popup menus that the rules open: the tackle box's seven
+// drawers (DrawerClick) and the five retrieves (SetRetreive).
+enum class MenuId { TackleBox, Retreive };
+
 // Result of a modal window.
 enum class ModalResult { None, Ok, Cancel, Yes, No };
 
@@ -84,6 +88,12 @@ class Port {
   virtual bool windowVisible(WindowId id) const = 0;
   // The message window: the text to show and its caption.
   virtual void showTopNote(const std::string& caption, const std::string& text) = 0;
+  // The core changed what a window shows (the lake map's picture and
+  // caption): it shows it again.
+  virtual void windowChanged(WindowId id) = 0;
+  // Opens a popup menu of the main window at its button; the item the player
+  // picks runs its handler before the call returns.
+  virtual void popupMenu(MenuId id) = 0;
 
   // Sounds by file name, looked up in the game folder. A missing file or no
   // audio device means silence.
@@ -112,6 +122,9 @@ class Port {
   virtual void sleepMs(int ms) = 0;
   // Milliseconds of a monotonic clock (virtual in tests).
   virtual std::int64_t nowMs() = 0;
+  // Today's date as the desktop writes it short, at most ten characters
+  // ("6/14/2024"): the date of records and printouts.
+  virtual std::string todayText() = 0;
 
   // The main window.
   virtual void setAppTitle(const std::string& title) = 0;

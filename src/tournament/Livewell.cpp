@@ -6,8 +6,8 @@
 
 #include "shell/Files.h"
 #include "shell/Game.h"
-#include "tournament/Clock.h"
 #include "tournament/Records.h"
+#include "tournament/RecordsFile.h"
 
 namespace lwk {
 

@@ -1,13 +1,12 @@
 #include "tournament/Records.h"
 
-#include <QDate>
-#include <QLocale>
 #include <charconv>
 
 #include "shell/Files.h"
 #include "shell/Game.h"
 #include "shell/Text1252.h"
 #include "tournament/Livewell.h"
+#include "tournament/RecordsFile.h"
 #include "tournament/Standings.h"
 
 namespace lwk {
@@ -79,8 +78,7 @@ std::string BigStringerFilePath(const Game& g) {
 }
 
 std::string RecordDate(const Game& g) {
-  if (!g.tour.FixedDate.empty()) return g.tour.FixedDate.substr(0, 10);
-  return TodayText(QLocale::system(), QDate::currentDate());
+  return g.port.todayText().substr(0, 10);
 }
 
 void LoadRecords(Game& g) {

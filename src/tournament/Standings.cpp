@@ -1,7 +1,5 @@
 #include "tournament/Standings.h"
 
-#include <QDate>
-#include <QLocale>
 #include <QString>
 #include <algorithm>
 #include <charconv>
@@ -60,19 +58,6 @@ std::string CutName(const std::string& name, int n) {
     s.truncate(cut);
   }
   return s.toStdString();
-}
-
-std::string TodayText(const QLocale& locale, const QDate& day) {
-  // The records and the printouts hold ten characters of date. A locale whose
-  // short date is longer (the C locale writes "10 Dec 2026") gets the
-  // numeric form rather than a cut year.
-  const QString text = locale.toString(day, QLocale::ShortFormat);
-  if (text.size() > 10) return day.toString("yyyy-MM-dd").toStdString();
-  return text.toStdString();
-}
-
-std::string TodayText() {
-  return TodayText(QLocale(), QDate::currentDate());
 }
 
 void NewField(Game& g) {
@@ -195,8 +180,8 @@ void StandingsPrintBtnClick(Game& g) {
   canvas->setFont("Ariel", 16, true);
   canvas->textOut(
       x, 100,
-      final ? "Final Standings --    Date: " + TodayText()
-            : "Current Standings For Day " + std::to_string(t.TournamentDay + 1) + "    Date: " + TodayText());
+      final ? "Final Standings --    Date: " + g.port.todayText()
+            : "Current Standings For Day " + std::to_string(t.TournamentDay + 1) + "    Date: " + g.port.todayText());
   canvas->setFont("Ariel", 12, false);
   canvas->textOut(x, 200, "Body Of Water: " + g.lake.LakeName);
   canvas->textOut(x, 250, "Skill Level: " + LevelName(g.prefs.PlayLevel));

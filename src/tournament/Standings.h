@@ -5,10 +5,8 @@
 #include <array>
 #include <string>
 
-#include "tournament/TournamentState.h"
-
-class QDate;
-class QLocale;
+#include "shell/Numbers.h"
+#include "shell/state/TournamentState.h"
 
 namespace lwk {
 
@@ -42,11 +40,5 @@ void ShowStandings(Game& g);
 void ViewCurrentStandings1Click(Game& g);
 // Prints the standings as shown.
 void StandingsPrintBtnClick(Game& g);
-
-// Today's date in the short date format, at most 10 characters.
-std::string TodayText();
-// A day in the locale's short date format, or as "yyyy-MM-dd" where that
-// format takes more than ten characters.
-std::string TodayText(const QLocale& locale, const QDate& day);
 
 }  // namespace lwk

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "lake/LakeState.h"
+#include "lake/Tiles.h"
 #include "shell/Game.h"
-#include "tournament/Clock.h"
+#include "shell/state/LakeState.h"
 #include "tournament/Livewell.h"
 #include "tournament/Records.h"
 #include "tournament/RecordsFile.h"
@@ -84,16 +84,13 @@ bool NearTile(const Game& g, int range, int tile) {
 void WeighInBtnClick(Game& g) {
   g.IdleSeconds = 0;
   if (g.tour.DayEnding || g.tour.TournamentDay > kLastDay) return;
-  const bool wasRunning = g.timerEnabled(TimerId::Main);
-  g.setTimer(TimerId::Main, false);
+  const auto hold = g.HoldMainTimer();
   if (!NearTile(g, kWeighInRange, kWeighInFlagTile)) {
     g.Message(BoxKind::Plain, "You are not close enough to the\rweigh in flag.");
   } else if (g.Message(BoxKind::Confirm, "Are you sure you want to weigh in now?", Buttons::YesNo) == Answer::Yes &&
-             BeginDayEnd(g)) {
-    g.Defer([&g] { EndDay(g); });
-    return;
+             g.BeginDayEnd()) {
+    g.EndDayLater();
   }
-  if (wasRunning) g.setTimer(TimerId::Main, true);
 }
 
 StrikeRatios DayRatios(const Game& g) {

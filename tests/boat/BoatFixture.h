@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "boat/Steering.h"
+#include "flow/Keys.h"
 #include "lake/BoatSprite.h"
 #include "lake/LakeViewRules.h"
+#include "lake/Tiles.h"
 #include "lake/WaterColours.h"
 #include "shell/Game.h"
 #include "support/TestPort.h"
@@ -48,7 +50,6 @@ struct BoatLake : ::testing::Test {
     g.LakeLoading = false;
     g.view.lakeVisible = true;
     g.lakeView.setViewSize(640, 480);  // 20 x 15 tiles
-    ConnectLakeView(g);
     scroll(5, 5);
     // The life jacket on: outboard steps draw no life-jacket check, so the
     // scripted draws of these tests reach what they are meant for.
@@ -56,7 +57,7 @@ struct BoatLake : ::testing::Test {
   }
 
   void scroll(int col, int row) {
-    g.lakeView.scrollTo(col, row);
+    ScrollLakeView(g, col, row);
     g.PrevLeftCol = g.lakeView.leftCol();
     g.PrevTopRow = g.lakeView.topRow();
   }

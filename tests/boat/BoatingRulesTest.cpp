@@ -4,6 +4,7 @@
 #include "boat/BoatFixture.h"
 #include "boat/BoatingRules.h"
 #include "boat/Motors.h"
+#include "lake/Tiles.h"
 
 namespace lwk {
 namespace {

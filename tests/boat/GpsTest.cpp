@@ -4,6 +4,7 @@
 
 #include "boat/BoatFixture.h"
 #include "boat/Gps.h"
+#include "boat/WaypointFile.h"
 #include "shell/Files.h"
 
 namespace lwk {

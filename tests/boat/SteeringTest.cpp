@@ -2,6 +2,7 @@
 
 #include "boat/BoatFixture.h"
 #include "boat/Motors.h"
+#include "lake/Tiles.h"
 
 namespace lwk {
 namespace {
@@ -189,9 +190,9 @@ TEST_F(Steering, PositionsOutsideTheLakeAreBlockedAndNeverIndexTheGrid) {
   EXPECT_TRUE(g.boat.BoatStuck);
   key('X');  // backs off
   EXPECT_FALSE(g.boat.BoatStuck);
-  EXPECT_EQ(TileForMove(g, -1, 3), kLastColumnMarker);
-  EXPECT_EQ(TileForMove(g, 3, 200), kLastColumnMarker);
-  EXPECT_EQ(TileForMove(g, 3, 3), 0);
+  EXPECT_EQ(TileForMove(g.lake, -1, 3), kLastColumnMarker);
+  EXPECT_EQ(TileForMove(g.lake, 3, 200), kLastColumnMarker);
+  EXPECT_EQ(TileForMove(g.lake, 3, 3), 0);
 }
 
 TEST_F(Steering, TimeNeverGoesBelowZero) {

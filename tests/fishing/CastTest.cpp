@@ -5,7 +5,7 @@
 
 #include "boat/Traffic.h"
 #include "fishing/FishingFixture.h"
-#include "lake/OpenLake.h"
+#include "flow/OpenLake.h"
 
 namespace lwk {
 namespace {
@@ -197,14 +197,14 @@ TEST_F(Casting, RefusedCastsCountNothingAndLeaveTheClockStopped) {
 TEST_F(Casting, TheLakeViewCannotScrollWhileTheLineIsOut) {
   const int left = g.lakeView.leftCol();
   port.duringWait = [&] {
-    g.lakeView.scrollTo(left + 3, 9);
+    ScrollLakeView(g, left + 3, 9);
     FindBoatBtnClick(g);
     EXPECT_EQ(g.lakeView.leftCol(), left);
   };
   castAt(0, -40);
   port.duringWait = nullptr;
   EXPECT_EQ(g.lakeView.leftCol(), left);
-  EXPECT_TRUE(g.lakeView.scrollTo(left + 3, 9));  // and can again once it is back
+  EXPECT_TRUE(ScrollLakeView(g, left + 3, 9));  // and can again once it is back
 }
 
 TEST_F(Casting, AJetSkiCrossingTheLineLeavesNoLinePixelsOnTheLake) {

@@ -19,9 +19,9 @@
 #include "fishing/qt/TRodBox.h"
 #include "fishing/qt/TTBdrawer.h"
 #include "fishing/qt/TackleControls.h"
+#include "flow/OpenLake.h"
 #include "lake/BoatSprite.h"
 #include "lake/LakeViewRules.h"
-#include "lake/OpenLake.h"
 #include "lake/qt/TLakeDraw.h"
 #include "shell/qt/TForm1.h"
 #include "support/MainWindowFixture.h"
@@ -39,7 +39,7 @@ struct CastWindow : ::testing::Test, WidgetWatchers {
   void SetUp() override {
     ASSERT_TRUE(f.start());
     form = ShowMainWindow(f, 1024, 768);
-    WireTackleControls(*f.game, *form);
+    WireTackleControls(*f.game, *form, [this](MenuId id, std::function<void()> open) { f.port.menus[id] = open; });
     WireFishingControls(*f.game, *form);
     rodBox = std::make_unique<TRodBox>(*f.game, form.get());
     drawer = std::make_unique<TTBdrawer>(*f.game, form.get());

@@ -1,7 +1,7 @@
 // What the fish decide at each step, and the fish formula.
 
 #include "fishing/FishingFixture.h"
-#include "lake/OpenLake.h"
+#include "flow/OpenLake.h"
 
 namespace lwk {
 namespace {

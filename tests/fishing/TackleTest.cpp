@@ -85,7 +85,7 @@ struct TackleFlow : TackleGame {
 
   void SetUp() override {
     TackleGame::SetUp();
-    g.fishing.menus.PopupTackleBox = [this] {
+    port.menus[MenuId::TackleBox] = [this] {
       ++tackleMenus;
       if (onTackleMenu) onTackleMenu();
     };
@@ -262,7 +262,7 @@ TEST_F(TackleFlow, ARodSetupOutsideTheCatalogueCountsAsNoBait) {
 }
 
 TEST_F(TackleFlow, TheRetrieveChangesFreeAndTheDayStartsWithMediumButABlankPanel) {
-  g.fishing.menus.PopupRetreiveMenu = [this] {
+  port.menus[MenuId::Retreive] = [this] {
     EXPECT_TRUE(g.DialogUp);
     SetRetreive(g, 4);
   };
@@ -308,7 +308,7 @@ TEST(TackleRestart, RodSetupsAreThereAgainAtTheNextStart) {
     }
     return ModalResult::Ok;
   };
-  g.fishing.menus.PopupTackleBox = [&g] { DrawerClick(g, 5); };
+  f.port.menus[MenuId::TackleBox] = [&g] { DrawerClick(g, 5); };
   f.port.answers = {Answer::Ok};
   RodSelBtnClick(g);
   ASSERT_EQ(g.prefs.RodSetups[13].bait, 10);

@@ -35,7 +35,7 @@ struct TackleWindows : ::testing::Test, WidgetWatchers {
     ASSERT_TRUE(f.start());
     f.port.processEventsAdvances = false;
     form = ShowMainWindow(f, 800, 600);
-    WireTackleControls(g(), *form);
+    WireTackleControls(g(), *form, [this](MenuId id, std::function<void()> open) { f.port.menus[id] = open; });
     g().EnableGameControls(true);
     rodBox = std::make_unique<TRodBox>(g(), form.get());
     drawer = std::make_unique<TTBdrawer>(g(), form.get());

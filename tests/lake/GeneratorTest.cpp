@@ -1,9 +1,10 @@
-#include <TileCatalogue.h>
 #include <gtest/gtest.h>
 
 #include "lake/Depths.h"
 #include "lake/LakeFile.h"
 #include "lake/LakeGenerator.h"
+#include "lake/TileCatalogue.h"
+#include "lake/Tiles.h"
 #include "shell/Files.h"
 
 namespace lwk {

@@ -37,7 +37,7 @@ struct LakeViewRules : ::testing::Test {
 TEST_F(LakeViewRules, FindMyBoatCentresTheBoatWithinTheLake) {
   const struct { int boatCol, firstCol; } cases[] = {{3, 0}, {100, 93}, {199, 185}};
   for (const auto& c : cases) {
-    game.lakeView.scrollTo(50, 50);
+    ScrollLakeView(game, 50, 50);
     game.boat.BoatCol = static_cast<std::uint8_t>(c.boatCol);
     game.boat.BoatRow = 100;
     FindBoatBtnClick(game);
@@ -60,10 +60,10 @@ TEST_F(LakeViewRules, UnderABridgeTheBoatIsHiddenAndFindMyBoatSaysSo) {
 }
 
 TEST_F(LakeViewRules, ScrollingKeepsTheBoatOnItsLakeSpot) {
-  game.lakeView.scrollTo(10, 10);
+  ScrollLakeView(game, 10, 10);
   boatAt(15, 14);
   const int x = game.boat.BoatX, y = game.boat.BoatY;
-  game.lakeView.scrollTo(11, 10);  // one column to the right
+  ScrollLakeView(game, 11, 10);  // one column to the right
   EXPECT_EQ(game.boat.BoatX, x - 32);
   EXPECT_EQ(game.boat.BoatY, y);
   EXPECT_EQ(game.boat.BoatCol, 15);
@@ -71,7 +71,7 @@ TEST_F(LakeViewRules, ScrollingKeepsTheBoatOnItsLakeSpot) {
   // The boat is drawn again over the fresh tiles.
   EXPECT_EQ(game.lakeView.pixel(game.boat.BoatX + 7, game.boat.BoatY + 7), qRgb(250, 250, 250));
   // Requests beyond the grid are clamped to the last whole page.
-  game.lakeView.scrollTo(500, -4);
+  ScrollLakeView(game, 500, -4);
   EXPECT_EQ(game.lakeView.leftCol(), 200 - 14);
   EXPECT_EQ(game.lakeView.topRow(), 0);
   EXPECT_EQ(game.boat.BoatX, (15 - 186) * 32);
@@ -79,7 +79,7 @@ TEST_F(LakeViewRules, ScrollingKeepsTheBoatOnItsLakeSpot) {
 
 TEST_F(LakeViewRules, WaterIsDecidedByTheColourOnTheView) {
   game.lake.LakeGrid.at(1, 0) = 150;  // land
-  game.lakeView.scrollTo(0, 0);
+  ScrollLakeView(game, 0, 0);
   game.lakeView.paintAll();
   BuildWaterColours(game);
   EXPECT_TRUE(WaterTest(game, 5, 5));

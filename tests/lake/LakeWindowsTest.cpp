@@ -6,9 +6,10 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include "flow/OpenLake.h"
 #include "lake/BoatSprite.h"
 #include "lake/LakeMap.h"
-#include "lake/OpenLake.h"
+#include "lake/LakeViewRules.h"
 #include "lake/qt/TLakeDraw.h"
 #include "lake/qt/TLakeMap.h"
 #include "shell/qt/TForm1.h"
@@ -60,7 +61,7 @@ TEST_F(LakeWindows, TheScrollBarsAndTheMouseReachTheGame) {
   const int boatX = g.boat.BoatX;
   lake->horizontalScrollBar()->setValue(g.lakeView.leftCol() + 1);  // dragging the thumb
   EXPECT_EQ(g.boat.BoatX, boatX - 32);
-  g.lakeView.scrollTo(20, 30);
+  ScrollLakeView(g, 20, 30);
   QApplication::processEvents();
   lake->syncScrollBars();
   EXPECT_EQ(lake->verticalScrollBar()->value(), 30);

@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "boat/Gps.h"
+#include "boat/WaypointFile.h"
+#include "flow/OpenLake.h"
+#include "flow/SaveAndLoad.h"
 #include "lake/LakeTestData.h"
-#include "lake/OpenLake.h"
 #include "shell/Files.h"
 #include "shell/Game.h"
 #include "support/TestPort.h"
@@ -182,24 +185,27 @@ TEST_F(OpenLakeFlow, ADepthFileOfZerosIsTakenAsItStands) {
 }
 
 TEST_F(OpenLakeFlow, SavedGamesAreKnownByTheirFileNameInAnyCase) {
-  std::vector<std::string> handed;
-  game.lake.hooks.LoadGame = [&handed](Game&, const std::string& path) {
-    handed.push_back(path);
-    return true;
+  // A saved game goes to the saved-game loader, which refuses these missing
+  // files with its own message.
+  const auto handed = [this] {
+    const std::vector<std::string> texts = port.texts();
+    return std::count(texts.begin(), texts.end(), std::string(kUnableToLoadSavedGameFile));
   };
   for (const std::string name : {"Day2.SAV", "day2.sav", "old.Sav.backup"}) OpenLake(game, folder() + name);
-  EXPECT_EQ(handed.size(), 3u);
+  EXPECT_EQ(handed(), 3);
   // A dotted folder name is no saved game.
   const std::string savage = folder() + "j.savage/";
   QDir().mkpath(QString::fromStdString(savage));
   testdata::WriteText(savage + "Pond.LAK", testdata::LakeText(testdata::OpenLakeGrid()));
   OpenLake(game, savage + "Pond.LAK");
-  EXPECT_EQ(handed.size(), 3u);
+  EXPECT_EQ(handed(), 3);
   EXPECT_TRUE(game.view.lakeVisible);
-  // Without saved-game code a saved game is refused, not half-loaded.
-  game.lake.hooks.LoadGame = nullptr;
+  // A saved game that cannot be loaded is refused, not half-loaded.
   OpenLake(game, folder() + "x.SAV");
-  EXPECT_TRUE(refused());
+  EXPECT_EQ(handed(), 4);
+  EXPECT_FALSE(game.view.lakeVisible);
+  EXPECT_FALSE(game.timerEnabled(TimerId::Main));
+  EXPECT_FALSE(game.view.isEnabled(Ctl::OutBtn));
 }
 
 struct PlaceBoatRules : OpenLakeFlow {

@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "lake/OpenLake.h"
+#include "flow/OpenLake.h"
 #include "shell/Files.h"
 #include "shell/Game.h"
 #include "shell/qt/GameApp.h"

@@ -17,16 +17,19 @@
 #include "fishing/FishModel.h"
 #include "fishing/Retrieve.h"
 #include "fishing/Tackle.h"
+#include "flow/DayFlow.h"
+#include "flow/Keys.h"
+#include "flow/OpenLake.h"
+#include "flow/SaveAndLoad.h"
 #include "lake/LakeMap.h"
 #include "lake/LakeViewRules.h"
-#include "lake/OpenLake.h"
+#include "lake/Tiles.h"
 #include "lake/Weather.h"
 #include "shell/Files.h"
 #include "tournament/Clock.h"
 #include "tournament/Livewell.h"
 #include "tournament/Records.h"
-#include "tournament/SaveGame.h"
-#include "tournament/SavedGame.h"
+#include "tournament/SavedGameFormat.h"
 #include "tournament/Standings.h"
 #include "tournament/WeighIn.h"
 
@@ -340,7 +343,7 @@ void Angler::mapWayHome() {
   // Steps over water from every cell to the water around the flag.
   homeSteps_.assign(static_cast<size_t>(kLakeCells * kLakeCells), -1);
   auto water = [this](int c, int r) {
-    const int t = TileForMove(g_, c, r);
+    const int t = TileForMove(g_.lake, c, r);
     return t < kFirstLandTile || IsBridgeTile(t);
   };
   std::vector<int> queue;
@@ -635,7 +638,7 @@ void Angler::check() {
         for (const FishSlot& s : g_.lake.FishSlots.at(col, row))
           if (!s.empty()) return fail("a fish on land at " + std::to_string(col) + "," + std::to_string(row));
       }
-    const int bow = TileForMove(g_, b.BowCol, b.BowRow);
+    const int bow = TileForMove(g_.lake, b.BowCol, b.BowRow);
     if (!b.BoatStuck && bow >= kFirstLandTile && !IsBridgeTile(bow))
       return fail("the bow stands on tile " + std::to_string(bow) + " at " + std::to_string(b.BowCol) + "," +
                   std::to_string(b.BowRow));

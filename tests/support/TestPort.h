@@ -59,6 +59,12 @@ class TestPort : public Port {
   // Window tests hang the real windows on these.
   std::function<void()> onViewChanged;
   std::function<void(int, int, int, int)> onSurfaceChanged;
+  // Called when the game opens a popup menu: the player's pick. Window tests
+  // hang the real menus' openers on `menus` instead.
+  std::function<void(MenuId)> onMenu;
+  std::map<MenuId, std::function<void()>> menus;
+  // Today's date as the records and printouts write it.
+  std::string today = "6/14/2024";
 
   // --- what the game did ---
   std::vector<Box> boxes;
@@ -78,6 +84,8 @@ class TestPort : public Port {
   bool neverInterruptedWithTimer() const;
   std::map<WindowId, bool> visible;
   std::vector<std::pair<std::string, std::string>> topNotes;
+  std::vector<MenuId> menusOpened;
+  std::vector<WindowId> windowsChanged;
   std::vector<std::string> appTitles;
   int minimizes = 0;
   bool closeRequested = false;
@@ -134,6 +142,15 @@ class TestPort : public Port {
     topNotes.emplace_back(caption, text);
     topNoteMainTimer.push_back(timerRunning(TimerId::Main));
   }
+  void windowChanged(WindowId id) override { windowsChanged.push_back(id); }
+  void popupMenu(MenuId id) override {
+    menusOpened.push_back(id);
+    if (onMenu) {
+      onMenu(id);
+    } else if (auto it = menus.find(id); it != menus.end() && it->second) {
+      it->second();
+    }
+  }
   void playSound(const std::string& name, SoundMode mode) override { sounds.push_back({name, mode}); }
   void stopSound() override { ++soundStops; }
   void beep() override { ++beeps; }
@@ -145,6 +162,7 @@ class TestPort : public Port {
   void post(std::function<void()> fn) override { posted.push_back(std::move(fn)); }
   void sleepMs(int ms) override { now += ms; }
   std::int64_t nowMs() override { return now; }
+  std::string todayText() override { return today; }
   void setAppTitle(const std::string& title) override { appTitles.push_back(title); }
   void minimizeApp() override { ++minimizes; }
   void closeMainWindow() override { closeRequested = true; }

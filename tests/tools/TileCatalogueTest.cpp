@@ -8,9 +8,10 @@
 #include <set>
 
 #include "ArtTestSupport.h"
-#include "TileCatalogue.h"
 #include "TilesDoc.h"
-#include "lake/LakeState.h"
+#include "lake/TileCatalogue.h"
+#include "lake/Tiles.h"
+#include "shell/state/LakeState.h"
 
 namespace lwk {
 namespace {

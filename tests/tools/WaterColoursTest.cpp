@@ -9,8 +9,8 @@
 #include "Canvas.h"
 #include "Palette.h"
 #include "Sprites.h"
-#include "TileCatalogue.h"
 #include "Tiles.h"
+#include "lake/TileCatalogue.h"
 
 namespace lwk {
 namespace {

@@ -1,6 +1,7 @@
 // The day's clock: the display, the countdown, the hour warning, the
 // time-out and the end of a day.
 
+#include "lake/Tiles.h"
 #include "tournament/TournamentFixture.h"
 #include "tournament/WeighIn.h"
 

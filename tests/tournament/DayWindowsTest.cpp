@@ -13,7 +13,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "lake/OpenLake.h"
+#include "flow/OpenLake.h"
 #include "lake/qt/TLakeDraw.h"
 #include "shell/qt/QtPort.h"
 #include "support/MainWindowFixture.h"
@@ -34,7 +34,7 @@ struct DayWindows : ::testing::Test {
     g().ResetGameState();
     g().prefs.PlayLevel = Intermediate;
     g().lake.LakeName = "Cedar Fork";
-    g().tour.FixedDate = "6/14/2024";
+    f.port.today = "6/14/2024";
     f.port.inputs.push_back(std::string("Casey Brook"));
     NewField(g());
     g().Random.seed(11);

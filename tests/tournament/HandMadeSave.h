@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tournament/SavedGame.h"
+#include "tournament/SavedGameFormat.h"
 
 namespace lwk {
 

@@ -203,7 +203,7 @@ struct Records : ::testing::Test {
     g().ResetGameState();
     LoadRecords(g());
     g().tour.AnglerName = "Pat Caster";
-    g().tour.FixedDate = "6/1/2024";
+    f.port.today = "6/1/2024";
     g().lake.LakeName = "Cedar Hollow";
   }
   Game& g() { return *f.game; }

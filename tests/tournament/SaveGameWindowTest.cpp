@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "flow/DayFlow.h"
+#include "flow/SaveAndLoad.h"
 #include "lake/qt/LakeControls.h"
 #include "shell/Files.h"
 #include "shell/qt/QtPort.h"
@@ -22,7 +24,6 @@
 #include "support/MainWindowFixture.h"
 #include "tournament/Clock.h"
 #include "tournament/Livewell.h"
-#include "tournament/SaveGame.h"
 #include "tournament/qt/TournamentControls.h"
 
 namespace lwk {

@@ -9,11 +9,11 @@
 #include <algorithm>
 
 #include "fishing/Tackle.h"
+#include "flow/OpenLake.h"
+#include "flow/SaveAndLoad.h"
 #include "lake/LakeTestData.h"
-#include "lake/OpenLake.h"
 #include "tournament/HandMadeSave.h"
 #include "tournament/Livewell.h"
-#include "tournament/SaveGame.h"
 #include "tournament/TournamentFixture.h"
 
 namespace lwk {

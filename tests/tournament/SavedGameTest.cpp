@@ -9,7 +9,7 @@
 #include <set>
 
 #include "tournament/HandMadeSave.h"
-#include "tournament/SavedGame.h"
+#include "tournament/SavedGameFormat.h"
 
 namespace lwk {
 namespace {

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "boat/BoatFixture.h"
+#include "flow/DayFlow.h"
 #include "tournament/Clock.h"
 #include "tournament/Standings.h"
 
@@ -25,7 +26,7 @@ struct TournamentLake : BoatLake {
     g.lake.WeighInRow = kFlagRow;
     setTile(kFlagCol, kFlagRow, 255);
     g.prefs.PlayLevel = Novice;
-    g.tour.FixedDate = "6/14/2024";
+    port.today = "6/14/2024";
     port.inputs.push_back(std::string("Casey Brook"));
     NewField(g);
     g.setTimer(TimerId::Main, true);

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "boat/Motors.h"
+#include "flow/OpenLake.h"
 #include "lake/LakeTestData.h"
-#include "lake/OpenLake.h"
 #include "shell/Game.h"
 #include "shell/qt/GameApp.h"
 #include "shell/qt/TForm1.h"

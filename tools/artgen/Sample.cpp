@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "TileCatalogue.h"
+#include "lake/TileCatalogue.h"
 
 namespace lwk::art {
 

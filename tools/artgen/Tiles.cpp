@@ -13,7 +13,7 @@
 
 #include "Palette.h"
 #include "PixelFont.h"
-#include "TileCatalogue.h"
+#include "lake/TileCatalogue.h"
 
 namespace lwk::art {
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "TileCatalogue.h"
+#include "lake/TileCatalogue.h"
 
 namespace lwk::art {
 
@@ -82,7 +82,7 @@ The 256 lake tile pictures `IM0.BMP` ... `IM255.BMP` (32 x 32 pixels, seen
 from above) are drawn by `lwk-artgen` (tools/artgen). This page says what each
 value draws, so that a lake can be composed whose pieces join. The table at the
 end is printed by `lwk-artgen --tiles-md` from the catalogue in
-`tools/artgen/TileCatalogue.h` (namespace `lwk::tiles`: `kTiles`, `Tile(v)`,
+`src/lake/TileCatalogue.h` (namespace `lwk::tiles`: `kTiles`, `Tile(v)`,
 `CanonicalLandMask`, `ShoreTileFor`, `WaterSides`); a test checks that this
 file and the catalogue agree, so change the catalogue and reprint, never the
 table by hand.

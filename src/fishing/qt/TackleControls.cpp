@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QMenu>
+#include <QPointer>
 
 #include "fishing/Tackle.h"
 #include "shell/Game.h"
@@ -25,7 +26,7 @@ QFont TackleFont() {
   return f;
 }
 
-void WireTackleControls(Game& game, TForm1& form) {
+void WireTackleControls(Game& game, TForm1& form, const MenuRegistry& registerMenu) {
   auto* tackleBox = new QMenu(&form);
   tackleBox->setObjectName("TackleBox");
   for (int d = 0; d < kDrawerCount; ++d) {
@@ -53,14 +54,13 @@ void WireTackleControls(Game& game, TForm1& form) {
   QObject::connect(retreiveMenu, &QMenu::aboutToShow, retreiveMenu, showChecked);
   QObject::connect(group, &QActionGroup::triggered, retreiveMenu, showChecked);
 
-  game.fishing.menus.PopupTackleBox = [&form, tackleBox] {
-    tackleBox->exec(form.popupPos(form.control(Ctl::TackleBtn)));
-  };
-  game.fishing.menus.PopupRetreiveMenu = [&form, retreiveMenu] {
-    retreiveMenu->exec(form.popupPos(form.control(Ctl::RetrBtn)));
-  };
-  // The menus go with the window.
-  QObject::connect(&form, &QObject::destroyed, [&game] { game.fishing.menus = TackleMenus{}; });
+  // The menus go with the window: once it is gone they open no more.
+  registerMenu(MenuId::TackleBox, [form = QPointer<TForm1>(&form), menu = QPointer<QMenu>(tackleBox)] {
+    if (form && menu) menu->exec(form->popupPos(form->control(Ctl::TackleBtn)));
+  });
+  registerMenu(MenuId::Retreive, [form = QPointer<TForm1>(&form), menu = QPointer<QMenu>(retreiveMenu)] {
+    if (form && menu) menu->exec(form->popupPos(form->control(Ctl::RetrBtn)));
+  });
   form.clickHandlers[Ctl::TackleBtn] = [&game] { TackleBtnClick(game); };
   form.clickHandlers[Ctl::RodSelBtn] = [&game] { RodSelBtnClick(game); };
   form.clickHandlers[Ctl::RetrBtn] = [&game] { RetrBtnClick(game); };

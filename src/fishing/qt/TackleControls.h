@@ -3,6 +3,9 @@
 // with their popup menus.
 
 #include <QFont>
+#include <functional>
+
+#include "shell/Port.h"
 
 namespace lwk {
 
@@ -14,8 +17,12 @@ class TForm1;
 // lure names fit their columns.
 QFont TackleFont();
 
+// Takes what opens a popup menu of the main window, for the port to call.
+using MenuRegistry = std::function<void(MenuId, std::function<void()> open)>;
+
 // Hangs the tackle buttons on the game's handlers and builds the TackleBox
-// and RetreiveMenu popup menus (children of the main window, found by name).
-void WireTackleControls(Game& game, TForm1& form);
+// and RetreiveMenu popup menus (children of the main window, found by name),
+// handing their openers to registerMenu.
+void WireTackleControls(Game& game, TForm1& form, const MenuRegistry& registerMenu);
 
 }  // namespace lwk

@@ -1,8 +1,10 @@
 #include "lake/qt/LakeControls.h"
 
+#include <QPointer>
+
+#include "flow/OpenLake.h"
 #include "lake/LakeMap.h"
 #include "lake/LakeViewRules.h"
-#include "lake/OpenLake.h"
 #include "lake/Weather.h"
 #include "lake/qt/TLakeMap.h"
 #include "shell/Game.h"
@@ -22,6 +24,9 @@ void WireLakeControls(Game& game, TForm1& form, QtPort& port) {
     form.activateWindow();
   };
   port.registerWindow(WindowId::LakeMap, map);
+  port.onWindowChanged(WindowId::LakeMap, [map = QPointer<TLakeMap>(map)] {
+    if (map) map->refresh();
+  });
 }
 
 }  // namespace lwk

@@ -99,7 +99,7 @@ void TLakeDraw::scrollContentsBy(int, int) {
 
 void TLakeDraw::scrolled() {
   if (syncing_) return;
-  game_.lakeView.scrollTo(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  ScrollLakeView(game_, horizontalScrollBar()->value(), verticalScrollBar()->value());
   viewport()->update();
 }
 

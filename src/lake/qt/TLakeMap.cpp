@@ -18,14 +18,11 @@ TLakeMap::TLakeMap(Game& game, QWidget* parent) : QWidget(parent, Qt::Tool), gam
   setWindowTitle(QString::fromStdString(game_.lake.LakeMapCaption));
   resize(371, 342);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  game_.lake.onLakeMapChanged = [this] {
-    setWindowTitle(QString::fromStdString(game_.lake.LakeMapCaption));
-    update();
-  };
 }
 
-TLakeMap::~TLakeMap() {
-  game_.lake.onLakeMapChanged = nullptr;
+void TLakeMap::refresh() {
+  setWindowTitle(QString::fromStdString(game_.lake.LakeMapCaption));
+  update();
 }
 
 void TLakeMap::showEvent(QShowEvent* event) {

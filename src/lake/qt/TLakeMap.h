@@ -14,7 +14,10 @@ class TLakeMap : public QWidget {
   Q_OBJECT
  public:
   explicit TLakeMap(lwk::Game& game, QWidget* parent = nullptr);
-  ~TLakeMap() override;
+
+  // Shows the game's map picture and caption again (the port calls it when
+  // the game says the map changed).
+  void refresh();
 
   // Brings the main window to the front; by default the top-level window
   // named "TForm1".

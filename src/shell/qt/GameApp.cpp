@@ -74,7 +74,8 @@ void GameApp::createWindows() {
 void GameApp::wireControls() {
   WireBoatControls(*game_, *main_, *port_);
   WireLakeControls(*game_, *main_, *port_);
-  WireTackleControls(*game_, *main_);
+  WireTackleControls(*game_, *main_,
+                     [this](MenuId id, std::function<void()> open) { port_->registerMenu(id, std::move(open)); });
   WireTournamentControls(*game_, *main_, *port_);
   WireFishingControls(*game_, *main_);
 }

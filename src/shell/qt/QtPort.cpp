@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QAudioDevice>
+#include <QDate>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QPainter>
@@ -23,6 +25,7 @@
 #include "lake/qt/TLakeDraw.h"
 #include "shell/Files.h"
 #include "shell/Game.h"
+#include "shell/Numbers.h"
 #include "shell/qt/HelpWindow.h"
 #include "shell/qt/TForm1.h"
 #include "shell/qt/TTopNote.h"
@@ -116,6 +119,20 @@ void QtPort::attach(Game* game, TForm1* mainWindow) {
   game_ = game;
   main_ = mainWindow;
   if (main_) main_->setWindowIconText(QString::fromStdString(appTitle_));
+}
+
+void QtPort::windowChanged(WindowId id) {
+  const auto it = windowRefreshers_.find(id);
+  if (it != windowRefreshers_.end() && it->second) it->second();
+}
+
+void QtPort::popupMenu(MenuId id) {
+  const auto it = menus_.find(id);
+  if (it != menus_.end() && it->second) it->second();
+}
+
+std::string QtPort::todayText() {
+  return TodayText(QLocale::system(), QDate::currentDate());
 }
 
 QWidget* QtPort::window(WindowId id) const {

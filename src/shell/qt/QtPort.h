@@ -36,6 +36,10 @@ class QtPort : public QObject, public Port {
   // Called with the main window's refresh whenever the core's view changes
   // (the livewell window follows its picture this way).
   void addViewListener(std::function<void()> fn) { viewListeners_.push_back(std::move(fn)); }
+  // What shows a window again when the core says it changed.
+  void onWindowChanged(WindowId id, std::function<void()> fn) { windowRefreshers_[id] = std::move(fn); }
+  // What opens a popup menu of the main window.
+  void registerMenu(MenuId id, std::function<void()> open) { menus_[id] = std::move(open); }
 
   Answer messageBox(BoxKind kind, const std::string& text, Buttons buttons) override;
   Answer messageBoxAtCorner(BoxKind kind, const std::string& text, Buttons buttons) override;
@@ -50,6 +54,8 @@ class QtPort : public QObject, public Port {
   void hideWindow(WindowId id) override;
   bool windowVisible(WindowId id) const override;
   void showTopNote(const std::string& caption, const std::string& text) override;
+  void windowChanged(WindowId id) override;
+  void popupMenu(MenuId id) override;
   void playSound(const std::string& name, SoundMode mode) override;
   void stopSound() override;
   void beep() override;
@@ -61,6 +67,7 @@ class QtPort : public QObject, public Port {
   void post(std::function<void()> fn) override;
   void sleepMs(int ms) override;
   std::int64_t nowMs() override { return clock_.elapsed(); }
+  std::string todayText() override;
   void setAppTitle(const std::string& title) override;
   void minimizeApp() override;
   void closeMainWindow() override;
@@ -83,6 +90,8 @@ class QtPort : public QObject, public Port {
   QElapsedTimer clock_;
   QWidget* helpWindow_ = nullptr;
   std::vector<std::function<void()>> viewListeners_;
+  std::map<WindowId, std::function<void()>> windowRefreshers_;
+  std::map<MenuId, std::function<void()>> menus_;
   std::string appTitle_ = "Lurewick";
 };
 

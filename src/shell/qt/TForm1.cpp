@@ -15,6 +15,8 @@
 
 #include "boat/Steering.h"
 #include "fishing/Retrieve.h"
+#include "flow/Keys.h"
+#include "lake/Tiles.h"
 #include "lake/qt/TLakeDraw.h"
 #include "shell/Game.h"
 

@@ -1,11 +1,11 @@
 #include "tournament/qt/TournamentControls.h"
 
+#include "flow/SaveAndLoad.h"
 #include "shell/Game.h"
 #include "shell/qt/QtPort.h"
 #include "shell/qt/TForm1.h"
 #include "tournament/Livewell.h"
 #include "tournament/Records.h"
-#include "tournament/SaveGame.h"
 #include "tournament/Standings.h"
 #include "tournament/WeighIn.h"
 #include "tournament/qt/TDQ.h"

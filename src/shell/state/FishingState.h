@@ -1,21 +1,13 @@
 #pragma once
 // Tackle in use, the cast in progress, the retrieve, the strike and the fight,
-// and the fish formula.
+// and the fish formula. The rules live in fishing/.
 
 #include <QImage>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace lwk {
-
-// The main window's tackle popup menus. The window opens the menu at its
-// button; the item the player picks runs its handler before the call returns.
-struct TackleMenus {
-  std::function<void()> PopupTackleBox;     // the seven drawers (DrawerClick)
-  std::function<void()> PopupRetreiveMenu;  // the five retrieves (SetRetreive)
-};
 
 // A rectangle of the lake surface kept from under a splash or picture.
 struct SurfaceRect {
@@ -55,8 +47,6 @@ struct FishingState {
   std::string DrawerCaption = "Tacklebox Drawer ";
   int DrawerBait = -1;
   int DrawerColor = -1;
-
-  TackleMenus menus;
 
   // The bait, in view pixels, and its lake cell.
   int BaitX = 0;

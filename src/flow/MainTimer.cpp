@@ -1,10 +1,18 @@
+// The main timer's tick and every timer's dispatch: the one place where the
+// timers reach the rules of every part of the game.
+
+#include <algorithm>
 #include <cmath>
 
 #include "boat/DepthFinder.h"
 #include "boat/Motors.h"
 #include "boat/Traffic.h"
+#include "fishing/Cast.h"
+#include "fishing/Retrieve.h"
+#include "flow/DayFlow.h"
 #include "shell/Game.h"
 #include "tournament/Clock.h"
+#include "tournament/Livewell.h"
 
 namespace lwk {
 
@@ -18,6 +26,26 @@ constexpr double kIdleChargeGain = 0.02;    // outboard at throttle 1..5
 constexpr double kMinStartCharge = 35;      // below this the outboard cannot start
 constexpr int kAmbientSoundChance = 15000;  // about once in 12.5 real minutes
 }  // namespace
+
+void Game::timerFired(TimerId id) {
+  if (!timers[static_cast<int>(id)].enabled) return;
+  if (id == TimerId::Main) {
+    MainTimerTimer();
+    return;
+  }
+  if (id == TimerId::Suspend) {
+    SuspendTimerTimer();
+    return;
+  }
+  if (id == TimerId::KeyDown) KeyDownTimerTimer(*this);
+  if (id == TimerId::Crash) CrashTimerTimer(*this);
+  if (id == TimerId::LiveWell) AnimateLiveWell(*this);
+  if (id == TimerId::Plop) PlopTimerTimer(*this);
+  if (id == TimerId::Delay) DelayTimerTimer(*this);
+  if (id == TimerId::Retreive) RetreiveTimerTimer(*this);
+  if (id == TimerId::Strike) StrikeTimerTimer(*this);
+  if (id == TimerId::Fight) FightTimerTimer(*this);
+}
 
 // The 50 ms heartbeat: jet skis every tick; every tenth tick is one game
 // second for the canoes, the clock, the batteries and the gauges.

@@ -1,10 +1,11 @@
-#include "lake/LakeView.h"
+#include "shell/state/LakeView.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
 
 #include "shell/Pictures.h"
+#include "shell/Port.h"
 
 namespace lwk {
 
@@ -16,7 +17,7 @@ void LakeView::setViewSize(int width, int height) {
   surface_.fill(Qt::black);
   // A larger view may leave the first cell beyond the last page (but the
   // view stays where it is while the line is out).
-  if (!(scrollLocked && scrollLocked())) {
+  if (!isLineOut()) {
     leftCol_ = std::clamp(leftCol_, 0, std::max(0, kLakeCells - visibleColCount()));
     topRow_ = std::clamp(topRow_, 0, std::max(0, kLakeCells - visibleRowCount()));
   }
@@ -35,16 +36,15 @@ bool LakeView::scrollTo(int col, int row) {
   col = std::clamp(col, 0, std::max(0, kLakeCells - visibleColCount()));
   row = std::clamp(row, 0, std::max(0, kLakeCells - visibleRowCount()));
   if (col == leftCol_ && row == topRow_) return false;
-  if (scrollLocked && scrollLocked()) return false;
+  if (isLineOut()) return false;
   leftCol_ = col;
   topRow_ = row;
   paintAll();
-  if (onTopLeftChanged) onTopLeftChanged();
   return true;
 }
 
 void LakeView::paintAll() {
-  if (suppressCellPaint && suppressCellPaint()) return;
+  if (isLineOut()) return;
   paintEvery();
 }
 
@@ -54,7 +54,7 @@ void LakeView::paintEvery() {
   QPainter p(&surface_);
   for (int c = 0; c <= cols; ++c)
     for (int r = 0; r <= rows; ++r) drawCell(p, leftCol_ + c, topRow_ + r);
-  if (onChanged) onChanged(0, 0, surface_.width(), surface_.height());
+  reportChanged(0, 0, surface_.width(), surface_.height());
 }
 
 void LakeView::xorLine(int x0, int y0, int x1, int y1) {
@@ -88,16 +88,20 @@ void LakeView::xorLine(int x0, int y0, int x1, int y1) {
       y += sy;
     }
   }
-  if (onChanged) onChanged(std::min(x0, x1) - thick, std::min(y0, y1) - thick, dx + 2 * thick + 1, -dy + 2 * thick + 1);
+  reportChanged(std::min(x0, x1) - thick, std::min(y0, y1) - thick, dx + 2 * thick + 1, -dy + 2 * thick + 1);
 }
 
 void LakeView::paintCell(int col, int row) {
-  if (suppressCellPaint && suppressCellPaint()) return;
+  if (isLineOut()) return;
   {
     QPainter p(&surface_);
     drawCell(p, col, row);
   }
-  if (onChanged) onChanged((col - leftCol_) * kTilePixels, (row - topRow_) * kTilePixels, kTilePixels, kTilePixels);
+  reportChanged((col - leftCol_) * kTilePixels, (row - topRow_) * kTilePixels, kTilePixels, kTilePixels);
+}
+
+void LakeView::reportChanged(int x, int y, int w, int h) {
+  if (port) port->surfaceChanged(x, y, w, h);
 }
 
 void LakeView::drawCell(QPainter& p, int col, int row) {

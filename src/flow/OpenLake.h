@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "lake/LakeStart.h"
+
 namespace lwk {
 
 class Game;
@@ -14,11 +16,13 @@ inline constexpr const char* kUnableToLoadLake = "Lurewick was unable to load th
 // The dialog's filter.
 inline constexpr const char* kLakeFilterText = "Lakes (*.LAK) and Saved Games (*.SAV)";
 
-// The day-start reset of every per-day value this part of the game holds.
+// The day-start reset of every per-day value of the lake, the boat, the
+// tackle and the day.
 void ResetDay(Game& g);
-// Stocks the lake, places the boat beside the flag and shows the lake view,
-// the boat's background taken from the lake's tiles alone.
-void StockAndShowLake(Game& g);
+// Reads the lake file (LoadLakeFile), then the lake's waypoints and places
+// the canoes and jet skis on it. False, with nothing of it loaded, when the
+// lake file cannot be played.
+bool LoadLakeForPlay(Game& g, const std::string& path);
 
 // The "Select A Lake or Saved Game To Fish" button.
 void PickLakeClick(Game& g);
@@ -28,10 +32,5 @@ void OpenLake(Game& g);
 // Opens the chosen lake or saved game (".SAV" anywhere in the name, in any
 // letter case, is a saved game).
 void OpenLake(Game& g, const std::string& path);
-
-// Puts the boat on the first open-water cell beside the weigh-in flag: for
-// 1 ... 5 cells away right, below, left, above (never column or row 0).
-// False, after "ERROR: Cannot position boat!", when there is none.
-bool PlaceBoat(Game& g);
 
 }  // namespace lwk

@@ -5,15 +5,15 @@
 // to the screen. Exposing the window never wipes a sprite.
 
 #include <QImage>
-#include <functional>
-
-class QPainter;
 
 #include "shell/CellGrid.h"
+
+class QPainter;
 
 namespace lwk {
 
 struct Pictures;
+class Port;
 
 class LakeView {
  public:
@@ -32,8 +32,9 @@ class LakeView {
   int rowCount() const { return kLakeCells; }
 
   // Scrolls so that (col, row) is the first visible cell, clamped to the
-  // grid (never beyond the last whole page). Repaints and reports the change
-  // through onTopLeftChanged when anything moved. Returns true when it moved.
+  // grid (never beyond the last whole page), and repaints. Returns true when
+  // it moved. The surface alone: ScrollLakeView (lake/LakeViewRules.h) also
+  // keeps the boat on its lake spot, and is what the game calls.
   bool scrollTo(int col, int row);
 
   // Repaints every visible tile from the grid (unless suppressed).
@@ -60,23 +61,23 @@ class LakeView {
     bool exclusiveOr = false;
   } pen;
 
-  // What the view paints from. Set once by the game.
+  // Tells the port that a view-relative rectangle of the surface changed.
+  void reportChanged(int x, int y, int w, int h);
+
+  // What the view paints from and whom it tells. Set once by the game.
   const CellGrid<std::uint8_t>* grid = nullptr;
   const Pictures* pictures = nullptr;
-  // While true (a cast is out) cells are not repainted, so the exclusive-or
-  // cast line is never painted over.
-  std::function<bool()> suppressCellPaint;
-  // While true (the line is out) the view never scrolls, by any path: the
-  // line, the splash and the water test read the surface at view pixels.
-  std::function<bool()> scrollLocked;
-  // Called after the first visible column or row changed (LakeTopLeftChanged).
-  std::function<void()> onTopLeftChanged;
-  // Called with the view-relative rectangle that changed.
-  std::function<void(int, int, int, int)> onChanged;
+  Port* port = nullptr;
+  // The line is out (the fishing state's FishOn). While it is, cells are not
+  // repainted, so the exclusive-or cast line is never painted over, and the
+  // view never scrolls, by any path: the line, the splash and the water test
+  // read the surface at view pixels.
+  const bool* lineOut = nullptr;
 
  private:
   void drawCell(QPainter& p, int col, int row);
   void paintEvery();
+  bool isLineOut() const { return lineOut && *lineOut; }
 
   QImage surface_{1, 1, QImage::Format_RGB32};
   int leftCol_ = 0;

@@ -1,12 +1,12 @@
 #pragma once
 // Saving the running tournament to a .SAV file and continuing it later. The
-// file's layout lives in tournament/SavedGame.h; this is the game's side: what
+// file's layout lives in tournament/SavedGameFormat.h; this is the game's side: what
 // of the running game goes into the record, and how a loaded record brings
 // the lake, the boat, the tackle and the day back.
 
 #include <string>
 
-#include "tournament/SavedGame.h"
+#include "tournament/SavedGameFormat.h"
 
 namespace lwk {
 

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 

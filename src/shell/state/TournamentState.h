@@ -1,12 +1,14 @@
 #pragma once
-// The day's clock, the tournament day and the livewell.
+// The day's clock, the tournament day, the livewell, the field and the
+// all-time records in memory. The rules live in tournament/.
 
 #include <QImage>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "tournament/RecordsFile.h"
+#include "shell/state/RecordTables.h"
 
 namespace lwk {
 
@@ -110,9 +112,6 @@ struct TournamentState {
 
   // The player's name, entered on the tournament's entry form.
   std::string AnglerName;
-  // Today's date as records show it; empty uses the system's short date.
-  std::string FixedDate;
-
   RecordsState records;
 
   // The clock and the days.

@@ -1,4 +1,4 @@
-#include "tournament/SaveGame.h"
+#include "flow/SaveAndLoad.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -8,6 +8,8 @@
 #include "boat/DepthFinder.h"
 #include "boat/Motors.h"
 #include "fishing/Tackle.h"
+#include "flow/DayFlow.h"
+#include "flow/OpenLake.h"
 #include "lake/BoatSprite.h"
 #include "lake/Depths.h"
 #include "lake/LakeFile.h"
@@ -246,10 +248,9 @@ bool WriteSavedGame(Game& g, const std::string& path) {
 void SaveGame(Game& g) {
   g.IdleSeconds = 0;
   // The clock does not run while the player picks a file.
-  const bool wasRunning = g.timerEnabled(TimerId::Main);
+  const auto hold = g.HoldMainTimer();
   const bool wasUp = g.DialogUp;
   g.DialogUp = true;
-  g.setTimer(TimerId::Main, false);
   const std::optional<std::string> path =
       g.port.saveFileDialog("Save Game", {{kSavedGameFilterText, "*.SAV"}}, g.GameFolder, "SAV");
   if (path && !path->empty()) {
@@ -261,7 +262,6 @@ void SaveGame(Game& g) {
     g.Changed();
   }
   g.DialogUp = wasUp;
-  g.setTimer(TimerId::Main, wasRunning);
 }
 
 namespace {
@@ -314,7 +314,7 @@ bool LoadGame(Game& g, const std::string& path) {
   // record goes in, so a missing lake leaves the reset game as it was).
   const std::string lakePath = LakePathFromStored(saved.LakeFilePath, g.GameFolder);
   g.lake.LakeFilePath = lakePath;
-  if (!LoadLakeFile(g, lakePath)) {
+  if (!LoadLakeForPlay(g, lakePath)) {
     g.EnableGameControls(false);
     g.Message(BoxKind::Error, kUnableToLoadSavedGame);
     return false;
@@ -332,7 +332,7 @@ bool LoadGame(Game& g, const std::string& path) {
   // with it.
   g.PrevLeftCol = std::max(0, saved.ViewLeftCol);
   g.PrevTopRow = std::max(0, saved.ViewTopRow);
-  g.lakeView.scrollTo(g.PrevLeftCol, g.PrevTopRow);
+  ScrollLakeView(g, g.PrevLeftCol, g.PrevTopRow);
   g.PrevLeftCol = g.lakeView.leftCol();
   g.PrevTopRow = g.lakeView.topRow();
 

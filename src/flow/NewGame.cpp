@@ -1,5 +1,5 @@
-#include "lake/LakeViewRules.h"
-#include "lake/OpenLake.h"
+#include "flow/OpenLake.h"
+#include "lake/Weather.h"
 #include "shell/Game.h"
 #include "tournament/Livewell.h"
 
@@ -7,7 +7,6 @@ namespace lwk {
 
 // The new-game reset, run at start-up and before every lake or saved game.
 void Game::ResetGameState() {
-  ConnectLakeView(*this);
   ResetDay(*this);
   ClearLiveWell(*this);
   ResetDayStatistics(*this);

@@ -1,4 +1,4 @@
-#include "tournament/SavedGame.h"
+#include "tournament/SavedGameFormat.h"
 
 #include <bit>
 #include <charconv>

@@ -1,43 +1,26 @@
-#include "lake/OpenLake.h"
+#include "flow/OpenLake.h"
 
 #include <array>
 
 #include "boat/DepthFinder.h"
 #include "boat/Gps.h"
 #include "boat/Motors.h"
+#include "boat/Traffic.h"
+#include "boat/WaypointFile.h"
 #include "fishing/FishModel.h"
 #include "fishing/Tackle.h"
+#include "flow/DayFlow.h"
+#include "flow/SaveAndLoad.h"
 #include "lake/BoatSprite.h"
 #include "lake/Depths.h"
 #include "lake/LakeFile.h"
-#include "lake/LakeMap.h"
 #include "lake/LakeViewRules.h"
-#include "lake/Stocking.h"
 #include "shell/Files.h"
 #include "shell/Game.h"
-#include "tournament/Clock.h"
 #include "tournament/Livewell.h"
 #include "tournament/Standings.h"
 
 namespace lwk {
-
-void StockAndShowLake(Game& g) {
-  // Fish, then the boat beside the flag.
-  StockLake(g);
-  PlaceBoat(g);
-  RecomputeBoatProbes(g);
-  g.BoatRectX = g.boat.BoatX;
-  g.BoatRectY = g.boat.BoatY;
-  // The lake view replaces the title picture.
-  g.lakeView.paintAll();
-  g.LakeLoading = false;
-  g.view.lakeVisible = true;
-  g.Changed();
-  g.port.processEvents();
-  // The window may have drawn the boat while it showed the view: the pixels
-  // under it come from the lake's tiles, so its first move leaves no copy.
-  SaveBoatBackgroundFromLake(g);
-}
 
 void ResetDay(Game& g) {
   g.tour.DayTimeLeft = kDaySeconds;
@@ -60,6 +43,14 @@ void ResetDay(Game& g) {
   ResetDayStatistics(g);
   // The boat's own day: motors off, full tank and batteries, instruments off.
   ResetBoatDay(g);
+}
+
+bool LoadLakeForPlay(Game& g, const std::string& path) {
+  if (!LoadLakeFile(g, path)) return false;
+  // The lake's waypoints, then the canoes and jet skis.
+  LoadWaypointFile(g, g.lake.LakeFilePath);
+  PlaceWaterTraffic(g);
+  return true;
 }
 
 void PickLakeClick(Game& g) {
@@ -150,11 +141,7 @@ void OpenLake(Game& g, const std::string& path) {
   const size_t slash = path.find_last_of('/');
   const std::string fileName = slash == std::string::npos ? path : path.substr(slash + 1);
   if (UpperAscii(fileName).find(".SAV") != std::string::npos) {
-    if (!g.lake.hooks.LoadGame) {
-      refuse();
-      return;
-    }
-    if (!g.lake.hooks.LoadGame(g, path)) {
+    if (!LoadGame(g, path)) {
       refuse(false);
       return;
     }
@@ -166,7 +153,7 @@ void OpenLake(Game& g, const std::string& path) {
 
   // The lake file.
   g.lake.LakeFilePath = path;
-  if (!LoadLakeFile(g, path)) {
+  if (!LoadLakeForPlay(g, path)) {
     refuse();
     return;
   }
@@ -219,41 +206,6 @@ void OpenLake(Game& g, const std::string& path) {
   // Play.
   g.port.setBusyCursor(false);
   g.setTimer(TimerId::Main, true);
-}
-
-bool PlaceBoat(Game& g) {
-  const int c = g.lake.WeighInCol;
-  const int r = g.lake.WeighInRow;
-  auto open = [&g](int col, int row) { return InLake(col, row) && g.lake.tile(col, row) == 0; };
-  int foundCol = -1;
-  int foundRow = -1;
-  for (int i = 1; i <= 5 && foundCol < 0; ++i) {
-    if (c + i < 200 && open(c + i, r)) {
-      foundCol = c + i;
-      foundRow = r;
-    } else if (r + i < 200 && open(c, r + i)) {
-      foundCol = c;
-      foundRow = r + i;
-    } else if (c - i >= 1 && open(c - i, r)) {
-      foundCol = c - i;
-      foundRow = r;
-    } else if (r - i >= 1 && open(c, r - i)) {
-      foundCol = c;
-      foundRow = r - i;
-    }
-  }
-  if (foundCol < 0) {
-    g.Message(BoxKind::Error, "ERROR: Cannot position boat!");
-    return false;
-  }
-  BoatState& b = g.boat;
-  b.BoatCol = static_cast<std::uint8_t>(foundCol);
-  b.BoatRow = static_cast<std::uint8_t>(foundRow);
-  b.BoatX = (foundCol - g.lakeView.leftCol()) * kTilePixels;
-  b.BoatY = (foundRow - g.lakeView.topRow()) * kTilePixels;
-  b.BoatHeading = g.Random(8);
-  RecomputeBoatProbes(g);
-  return true;
 }
 
 }  // namespace lwk

@@ -1,22 +1,18 @@
 #pragma once
 // The lake in memory: the tile grid, its header values and the per-cell
 // tables filled after the grid, the weather of the tournament's days, the
-// water colours of the view and the lake map.
+// water colours of the view and the lake map. The rules that fill and read
+// these records live in lake/.
 
 #include <QImage>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "lake/WaterColours.h"
-#include "lake/Weather.h"
 #include "shell/CellGrid.h"
 
 namespace lwk {
-
-class Game;
 
 constexpr int kSpeciesCount = 10;
 constexpr std::uint8_t kNoCell = 255;
@@ -52,11 +48,31 @@ struct FishTable {
   void clear() { std::fill(cells.begin(), cells.end(), Cell{}); }
 };
 
-// Work that belongs to other parts of the game, run at fixed points of
-// opening a lake. Each is optional: an empty hook is skipped.
-struct LakeHooks {
-  // Loads a saved game over the freshly reset game; false when it failed.
-  std::function<bool(Game&, const std::string& path)> LoadGame;
+enum SkyKind : std::uint8_t { Sunny = 0, Cloudy = 1, PartlyCloudy = 2, Rain = 3 };
+enum ClarityKind : std::uint8_t { Clear = 0, Stained = 1, Muddy = 2 };
+
+// One day's weather, one byte per field in this order (as saved games keep it).
+struct WeatherRecord {
+  std::uint8_t AirTemp = 70;    // 40 ... 90 degrees
+  std::uint8_t WaterTemp = 65;  // 40 ... 83 degrees
+  std::uint8_t Sky = Sunny;     // 0 ... 3
+  std::uint8_t WindSpeed = 5;   // 1 ... 30 mph
+  std::uint8_t WindDir = 0;     // direction the wind comes from, 0 North ... 7 North West
+  std::uint8_t WaterClarity = Clear;
+  bool operator==(const WeatherRecord&) const = default;
+};
+
+using Forecast = std::array<WeatherRecord, 3>;
+
+constexpr int kWaterColourSlots = 60;
+
+// The open-water colours by which the game decides, pixel by pixel, whether a
+// point of the lake view is water (lake/WaterColours.h builds and reads it).
+struct WaterColourTable {
+  // Colours as 0xRRGGBB; unused slots hold -1.
+  std::array<std::int32_t, kWaterColourSlots> colours;
+  // Index of the last used slot (the number of colours - 1; -1 when empty).
+  int last = -1;
 };
 
 struct LakeState {
@@ -87,25 +103,11 @@ struct LakeState {
   // The lake map window's picture and the boat's last mark on it.
   QImage LakeMapImage;
   std::string LakeMapCaption = "LakeMap";
-  // Tells the map window to show the picture again.
-  std::function<void()> onLakeMapChanged;
   int MapPrevBoatX = 0;
   int MapPrevBoatY = 0;
 
-  LakeHooks hooks;
-
+  // Precondition: InLake(col, row); TileForMove (lake/Tiles.h) takes any cell.
   std::uint8_t tile(int col, int row) const { return LakeGrid.at(col, row); }
 };
-
-// Tiles the boat passes under (and is hidden by).
-constexpr bool IsBridgeTile(int v) {
-  return v == 77 || v == 78 || v == 79 || v == 160 || v == 161 || v == 162;
-}
-constexpr int kGasPumpTile = 163;
-constexpr int kWeighInFlagTile = 255;
-constexpr int kNoWakeBuoyTile = 56;
-constexpr int kFirstLandTile = 150;
-constexpr int kLastRowMarker = 253;
-constexpr int kLastColumnMarker = 254;
 
 }  // namespace lwk

@@ -1,0 +1,32 @@
+#pragma once
+// The lake's waypoint file: up to 100 records of 40 bytes beside the lake
+// file, each the waypoint's column and row (little-endian 32-bit) and its
+// text (a length byte and 30 characters, then a zero byte).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/state/BoatState.h"
+
+namespace lwk {
+
+class Game;
+
+// The waypoint file beside the lake file (the lake file's extension replaced
+// by ".wpt").
+std::string WaypointFilePath(const std::string& lakePath);
+// 40-byte records: slots 1.. in order up to and including the first unused
+// one, or all 100.
+std::string EncodeWaypoints(const GpsState& gps);
+// Records in order; reading stops at the first unused record. False when the
+// bytes end inside a record (the whole records before it are kept).
+bool DecodeWaypoints(std::string_view bytes, std::vector<Waypoint>& out);
+// Loads the lake's waypoints; true when the file was found and read. An
+// unreadable file is reported and the lake starts without waypoints.
+bool LoadWaypointFile(Game& g, const std::string& lakePath);
+// Writes the current lake's waypoints (at shutdown). A failed write is
+// reported and leaves the old file as it was.
+void SaveWaypointFile(Game& g);
+
+}  // namespace lwk
