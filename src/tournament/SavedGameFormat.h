@@ -29,7 +29,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,7 +37,7 @@
 #include <vector>
 
 #include "lake/Stocking.h"  // the baits and colours of each drawer
-#include "lake/Weather.h"
+#include "shell/state/LakeState.h"
 
 namespace lwk {
 
@@ -142,18 +141,28 @@ struct SavedGame {
 // once, in order, and drives the writer, the reader and the range checks.
 enum class SavedFieldKind : std::uint8_t { Int32, Byte, Bool, Real48, Double, Text, Unused };
 using SavedFieldRef = std::variant<std::monostate, std::int32_t*, std::uint8_t*, bool*, double*, std::string*>;
+// Where a field's value lives in a record; `index` is the field's element of
+// its group (a livewell place, a rod, an angler, a day), -1 for a plain field.
+using SavedFieldMember = SavedFieldRef (*)(SavedGame& game, int index);
 
 struct SavedGameField {
-  std::string name;  // as in error messages: "LiveWell[2].Species"
+  std::string_view group;  // "LiveWell" of "LiveWell[2].Species"; empty for a plain field
+  int index = -1;          // the element of the group
+  std::string_view field;  // "Species" of "LiveWell[2].Species"; the whole name of a plain field
   int offset = 0;
   int size = 0;
   SavedFieldKind kind = SavedFieldKind::Unused;
   double min = 0, max = 0;   // accepted values; a Text holds at most size - 1 characters
   bool noneAllowed = false;  // a Byte may also be 255, "none"
-  std::function<SavedFieldRef(SavedGame&)> ref;
+  SavedFieldMember member = nullptr;
+
+  // The name in error messages: "LiveWell[2].Species", "DayTimeLeft".
+  std::string name() const;
 };
 
-const std::vector<SavedGameField>& SavedGameLayout();
+// The layout: one constant table, checked when the game is compiled to cover
+// every one of the 2852 bytes exactly once, in order.
+std::span<const SavedGameField> SavedGameLayout();
 
 // The record as the 2852 bytes of the file. Texts are converted to
 // Windows-1252 and cut to their field (a character the code page lacks is

@@ -77,12 +77,12 @@ std::string DifferingFields(const SavedGameBytes& a, const SavedGameBytes& b, bo
   if (loaded && Fish(a) != Fish(b)) out = "the livewell's fish";
   for (const SavedGameField& f : SavedGameLayout()) {
     if (f.kind == SavedFieldKind::Unused) continue;
-    if (loaded && (f.name == "FishOn" || f.name == "CastInFlight" || f.name == "RetreiveStepDone" ||
-                   f.name.rfind("LiveWell[", 0) == 0))
+    if (loaded && (f.name() == "FishOn" || f.name() == "CastInFlight" || f.name() == "RetreiveStepDone" ||
+                   f.name().rfind("LiveWell[", 0) == 0))
       continue;
     if (!std::equal(a.begin() + f.offset, a.begin() + f.offset + f.size, b.begin() + f.offset)) {
       if (!out.empty()) out += ", ";
-      out += f.name;
+      out += f.name();
     }
   }
   return out;

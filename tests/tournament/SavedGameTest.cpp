@@ -118,7 +118,7 @@ TEST(SavedGame, WritingWhatWasReadGivesTheSameBytesWithZeroAlignment) {
 TEST(SavedGame, TheLayoutCoversEveryByteOnceInOrder) {
   int next = 0;
   for (const SavedGameField& f : SavedGameLayout()) {
-    ASSERT_EQ(f.offset, next) << f.name;
+    ASSERT_EQ(f.offset, next) << f.name();
     next += f.size;
   }
   EXPECT_EQ(next, kSavedGameSize);
