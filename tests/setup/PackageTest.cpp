@@ -155,9 +155,7 @@ TEST_F(PackageTest, InstallsAGameThatStarts) {
   // The installed game starts from there.
   const Run game = StartAndStop(folder + "/lwk", folder);
   ASSERT_TRUE(game.started);
-  if (!game.keptRunning && game.exitCode == 0) {
-    GTEST_SKIP() << "the installed lwk ended at once with code 0: the game's main window is not built yet";
-  }
+  // A game that ends at once, whatever its exit code, did not start.
   EXPECT_TRUE(game.keptRunning) << "lwk ended with " << game.exitCode << ": " << game.output.toStdString();
 }
 
