@@ -448,26 +448,26 @@ void DrawShoreFeature(Canvas& c, int v, const TileInfo& t) {
   const std::uint8_t land = t.land;
   const int q = Quarters(land);
   switch (v) {
-    case 15:
-    case 20:
+    case 15:  // shore, land north, fallen tree in the water
+    case 20:  // shore, land south, fallen tree in the water
       DrawShore(c, land);
       StampSolid(c, Turn(FallenTreeOverlay(), q));
       return;
-    case 30:
-    case 31:
-    case 32:
-    case 33:
+    case 30:  // dock: land north, wooden pier running south
+    case 31:  // dock: land east, wooden pier running west
+    case 32:  // dock: land south, wooden pier running north
+    case 33:  // dock: land west, wooden pier running east
       DrawShore(c, land);
       StampSolid(c, Turn(DockOverlay(), q));
       return;
-    case 35:
+    case 35:  // boat ramp foot: land north (put ramp 182 above it)
       DrawShore(c, land);
       StampSolid(c, RampOverlay());
       return;
-    case 140:
-    case 141:
-    case 142:
-    case 143:
+    case 140:  // rocky shore: land north
+    case 141:  // rocky shore: land east
+    case 142:  // rocky shore: land south
+    case 143:  // rocky shore: land west
       DrawShore(c, land, Bank::Stones);
       StampSolid(c, Turn(RockyBankOverlay(900 + static_cast<std::uint64_t>(v)), q));
       return;
@@ -562,17 +562,17 @@ void DrawLilyPads(Canvas& c, int v) {
     return x - r > 1.5 && y - r > 1.5 && x + r < T - 1.5 && y + r < T - 1.5;
   };
   switch (v) {
-    case 21:
+    case 21:  // lily pads, cluster
       Pads(c, 21, 8, 3.0, 4.6, 0.25,
            [&](double x, double y, double r) { return inside(x, y, r) && std::hypot(x - 16, y - 16) < 11; });
       break;
-    case 22:
+    case 22:  // lily pads, scattered
       Pads(c, 22, 6, 2.5, 3.6, 0.3, inside);
       break;
-    case 23:
+    case 23:  // lily pads with flowers
       Pads(c, 23, 8, 3.0, 4.2, 0.8, inside);
       break;
-    case 24:
+    case 24:  // lily pads, dense
       Pads(c, 24, 14, 2.8, 4.4, 0.2, inside);
       break;
     default:
@@ -727,7 +727,7 @@ void DrawObstacle(Canvas& c, int v) {
   FillWater(c);
   QImage ov = Blank();
   switch (v) {
-    case 34:
+    case 34:  // rock pile in the water
       RippleRing(c, 16, 16, 9);
       Rock(ov, 12, 13, 4.5, 341);
       Rock(ov, 20, 15, 3.8, 342);
@@ -735,9 +735,9 @@ void DrawObstacle(Canvas& c, int v) {
       Rock(ov, 21, 21, 2.4, 344);
       Rock(ov, 9, 19, 2.0, 345);
       break;
-    case 63:
-    case 93:
-    case 114: {
+    case 63:     // brush pile / fallen tree top in open water
+    case 93:     // sunken brush, tips showing
+    case 114: {  // brush pile
       if (v == 93)
         Weeds(c, 930, 0.5, [](int x, int y) { return std::hypot(x - 15.5, y - 15.5) < 10; });
       else
@@ -759,7 +759,7 @@ void DrawObstacle(Canvas& c, int v) {
       });
       break;
     }
-    case 68:
+    case 68:  // mooring ball
       RippleRing(c, 16, 16, 4.5);
       ov = Shapes([](QPainter& p) {
         p.setPen(Qt::NoPen);
@@ -773,7 +773,7 @@ void DrawObstacle(Canvas& c, int v) {
         p.drawLine(QPointF(16, 12), QPointF(16, 10));
       });
       break;
-    case 69:
+    case 69:  // channel markers (green can, red nun)
       RippleRing(c, 10, 11, 3.5);
       RippleRing(c, 22, 21, 3.5);
       ov = Shapes([](QPainter& p) {
@@ -791,53 +791,53 @@ void DrawObstacle(Canvas& c, int v) {
         p.drawRect(QRectF(21, 20, 2, 2));
       });
       break;
-    case 70:
-    case 110:
+    case 70:   // old stump
+    case 110:  // stump
       RippleRing(c, 16, 16, 5);
       StumpTop(ov, 16, 16, 4.2);
       break;
-    case 111:
+    case 111:  // two stumps
       RippleRing(c, 11, 12, 4);
       RippleRing(c, 21, 21, 3.5);
       StumpTop(ov, 11, 12, 3.6);
       StumpTop(ov, 21, 21, 3.0);
       break;
-    case 71:
+    case 71:  // boulder
       RippleRing(c, 16, 16, 8);
       Rock(ov, 16, 16, 7.0, 711);
       break;
-    case 72:
+    case 72:  // rock cluster
       RippleRing(c, 16, 16, 9);
       Rock(ov, 11, 12, 4.0, 721);
       Rock(ov, 21, 12, 3.2, 722);
       Rock(ov, 16, 20, 4.2, 723);
       Rock(ov, 23, 21, 2.2, 724);
       break;
-    case 73:
+    case 73:  // flat rock ledge
       RippleRing(c, 16, 16, 9);
       Rock(ov, 16, 16, 8.5, 731, 0.55);
       Rock(ov, 11, 15, 3.0, 732);
       break;
-    case 74:
+    case 74:  // rocky reef line
       for (int i = 0; i < 5; ++i) {
         RippleRing(c, 5 + i * 5.5, 16 + (i % 2 ? 2 : -2), 2.5);
         Rock(ov, 5 + i * 5.5, 16 + (i % 2 ? 2 : -2), 2.6 + (i % 3) * 0.5, 741 + static_cast<std::uint32_t>(i));
       }
       break;
-    case 75:
+    case 75:  // stump field
       for (auto [x, y, r] : {std::tuple{9.0, 9.0, 3.0}, {22.0, 11.0, 2.6}, {14.0, 21.0, 3.2}, {24.0, 24.0, 2.2}}) {
         RippleRing(c, x, y, r + 0.5);
         StumpTop(ov, x, y, r);
       }
       break;
-    case 76:
-    case 112:
+    case 76:   // standing dead tree
+    case 112:  // standing timber
       RippleRing(c, 16, 16, 3);
       DeadTree(ov, 16, 16, static_cast<std::uint64_t>(v), v == 76 ? 12 : 9);
       if (v == 112) DeadTree(ov, 8, 9, 1121, 5);
       break;
-    case 87:
-    case 88: {
+    case 87:    // pilings
+    case 88: {  // pilings in the south-east quarter (the rest is open water)
       const bool corner = v == 88;
       const std::vector<QPointF> posts =
           corner ? std::vector<QPointF>{{23, 22}, {29, 22}, {23, 28}, {29, 28}}
@@ -854,7 +854,7 @@ void DrawObstacle(Canvas& c, int v) {
       });
       break;
     }
-    case 90:
+    case 90:  // floating swim platform
       RippleRing(c, 16, 16, 9);
       for (int y = 8; y <= 23; ++y)
         for (int x = 8; x <= 23; ++x) {
@@ -869,8 +869,8 @@ void DrawObstacle(Canvas& c, int v) {
       Px(ov, 24, 11, kRockLight);
       for (int y = 11; y <= 17; ++y) Px(ov, 26, y, kRockLight);
       break;
-    case 92:
-    case 113:
+    case 92:   // floating log
+    case 113:  // sunken log, one end showing
       RippleRing(c, 16, 16, v == 92 ? 7 : 5);
       ov = Shapes([v](QPainter& p) {
         p.translate(16, 16);
@@ -893,7 +893,7 @@ void DrawObstacle(Canvas& c, int v) {
           c.water(x, y, kDeepest);
         }
       break;
-    case 94:
+    case 94:  // beaver lodge
       RippleRing(c, 16, 17, 10);
       ov = Shapes([](QPainter& p) {
         p.setPen(Qt::NoPen);
@@ -910,7 +910,7 @@ void DrawObstacle(Canvas& c, int v) {
         }
       });
       break;
-    case 95: {
+    case 95: {  // tiny island with a tree
       RippleRing(c, 16, 16, 11);
       for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
@@ -926,10 +926,10 @@ void DrawObstacle(Canvas& c, int v) {
       Crown(c, 15, 14, 5.5, kBroadleaf, 952);
       return;
     }
-    case 108:
-    case 116:
-    case 117:
-    case 125:
+    case 108:  // reed clump
+    case 116:  // rushes
+    case 117:  // rushes, sparse
+    case 125:  // reed bed
       RippleRing(c, 16, 16, v == 125 ? 12 : 8);
       Reeds(c, 16, 16, v == 125 ? 13 : 9, v == 125 ? 11 : 8, 1000 + static_cast<std::uint32_t>(v), false);
       if (v == 117)
@@ -937,17 +937,17 @@ void DrawObstacle(Canvas& c, int v) {
           for (int x = 0; x < T; ++x)
             if (!c.isWater(x, y) && Hash01(x, y, 1171) < 0.5) c.water(x, y, WaterTex(x, y));
       return;
-    case 109:
+    case 109:  // cattails
       RippleRing(c, 16, 16, 9);
       Reeds(c, 16, 16, 10, 9, 1090, true);
       return;
-    case 126:
+    case 126:  // reeds with lily pads
       Pads(c, 1260, 5, 2.6, 3.6, 0.5, [](double x, double y, double r) {
         return x - r > 1.5 && y - r > 1.5 && x + r < 30.5 && y + r < 30.5 && (x > 18 || y > 20);
       });
       Reeds(c, 11, 11, 8, 7, 1261, false);
       return;
-    case 119:
+    case 119:  // flooded bush
       RippleRing(c, 16, 16, 9);
       CrownShadow(c, 16, 16, 8, kDeepest);
       for (int y = 0; y < T; ++y)
@@ -961,7 +961,7 @@ void DrawObstacle(Canvas& c, int v) {
             if (std::hypot(x + 0.5 - 16, y + 0.5 - 16) < 9 && bush.at(x, y) != 0) c.solid(x, y, bush.at(x, y));
       }
       return;
-    case 120: {
+    case 120: {  // stick-ups
       Rng rng(1200);
       ov = Shapes([&](QPainter& p) {
         for (int i = 0; i < 7; ++i) {
@@ -980,7 +980,7 @@ void DrawObstacle(Canvas& c, int v) {
               if (!Opaque(ov, x + dx, y + dy)) c.water(x + dx, y + dy, kRipple);
       break;
     }
-    case 149:
+    case 149:  // sunken rowboat wreck
       Weeds(c, 1490, 0.4, [](int x, int y) { return std::hypot(x - 15.5, y - 15.5) < 13; });
       ov = Shapes([](QPainter& p) {
         p.translate(16, 16);
@@ -1342,7 +1342,7 @@ void Parking(Canvas& c, int v) {
 
 void DrawLand(Canvas& c, int v) {
   switch (v) {
-    case 151:
+    case 151:  // grass with wild flowers
       FillGrass(c);
       for (int i = 0; i < 22; ++i) {
         const int x = static_cast<int>(Hash01(i, 1, 1510) * 30) + 1;
@@ -1351,7 +1351,7 @@ void DrawLand(Canvas& c, int v) {
         c.solid(x, y, f);
       }
       return;
-    case 152: {
+    case 152: {  // grass with stones
       FillGrass(c);
       QImage ov = Blank();
       Rock(ov, 9, 10, 2.2, 1521);
@@ -1361,7 +1361,7 @@ void DrawLand(Canvas& c, int v) {
       StampSolid(c, ov);
       return;
     }
-    case 153:
+    case 153:  // meadow, tall grass
       FillGrass(c);
       for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
@@ -1372,10 +1372,10 @@ void DrawLand(Canvas& c, int v) {
           c.solid(x, y, h < 0.3 ? kMeadowDry : h < 0.8 ? kMeadow : (y % 3 == 0 ? kGrassLight : kGrass1));
         }
       return;
-    case 154:
-    case 155:
-    case 253:
-    case 254: {
+    case 154:    // forest, broadleaf
+    case 155:    // forest, pines
+    case 253:    // last-row marker: thick forest
+    case 254: {  // last-column marker: thick forest
       const bool pine = v == 155;
       const CrownPal& p = pine ? kPines : (v == 154 ? kBroadleaf : kDarkLeaf);
       for (int y = 0; y < T; ++y)
@@ -1387,32 +1387,32 @@ void DrawLand(Canvas& c, int v) {
               static_cast<std::uint32_t>(v * 10 + i), true, pine);
       return;
     }
-    case 156:
+    case 156:  // single tree
       FillGrass(c);
       CrownShadow(c, 16, 15, 10);
       Crown(c, 16, 15, 10, kBroadleaf, 1560);
       return;
-    case 157:
+    case 157:  // two trees
       FillGrass(c);
       CrownShadow(c, 11, 11, 7);
       CrownShadow(c, 22, 21, 7.5);
       Crown(c, 11, 11, 7, kBroadleaf, 1570);
       Crown(c, 22, 21, 7.5, kBroadleaf, 1571);
       return;
-    case 158:
+    case 158:  // bushes
       FillGrass(c);
       for (auto [x, y, r] : {std::tuple{9.0, 10.0, 4.0}, {20.0, 8.0, 3.5}, {14.0, 21.0, 4.5}, {24.0, 22.0, 3.2}}) {
         CrownShadow(c, x - 1, y - 1, r);
         Crown(c, x, y, r, kDarkLeaf, static_cast<std::uint32_t>(x * 7 + y));
       }
       return;
-    case 199:
+    case 199:  // pine tree
       FillGrass(c);
       CrownShadow(c, 16, 15, 9);
       Crown(c, 16, 15, 9, kPines, 1990, false, true);
       return;
-    case 159:
-    case 194:
+    case 159:  // sandy ground
+    case 194:  // sand beach
       FillGrass(c);
       for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x)
@@ -1434,12 +1434,12 @@ void DrawLand(Canvas& c, int v) {
         StampSolid(c, ov);
       }
       return;
-    case 179:
-    case 180:
-    case 181:
+    case 179:  // parking lot
+    case 180:  // parking lot with a car
+    case 181:  // parking lot with truck and boat trailer
       Parking(c, v);
       return;
-    case 192: {
+    case 192: {  // picnic table
       FillGrass(c);
       for (int y = 12; y <= 21; ++y)
         for (int x = 9; x <= 24; ++x) c.solid(x, y, kGrassShade);
@@ -1458,7 +1458,7 @@ void DrawLand(Canvas& c, int v) {
         }
       return;
     }
-    case 193: {
+    case 193: {  // campsite tent
       FillGrass(c);
       QImage ov = Shapes([](QPainter& p) {
         p.setPen(Qt::NoPen);
@@ -1481,7 +1481,7 @@ void DrawLand(Canvas& c, int v) {
       StampSolid(c, ov);
       return;
     }
-    case 195: {
+    case 195: {  // rock outcrop
       FillGrass(c);
       QImage ov = Blank();
       Rock(ov, 12, 12, 6.5, 1951);
@@ -1490,7 +1490,7 @@ void DrawLand(Canvas& c, int v) {
       StampSolid(c, ov);
       return;
     }
-    case 198:
+    case 198:  // concrete pad
       for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) c.solid(x, y, (x % 16 == 0 || y % 16 == 0) ? kConcreteDark : ConcreteTex(x, y));
       return;
