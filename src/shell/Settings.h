@@ -32,7 +32,7 @@ struct Prefs {
   std::uint8_t PlayLevel = Practice;
   std::array<RodSetup, kRodCount> RodSetups{};
 
-  // Copies the other Parts test; refreshed by the new-game reset and the menus.
+  // The copies the rules read; refreshed by the new-game reset and the menus.
   bool BackgroundSoundsOn = true;
   bool FishingSoundsOn = true;
   bool SuspendIfInactiveOn = true;
