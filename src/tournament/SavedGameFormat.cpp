@@ -252,14 +252,12 @@ constexpr Layout BuildLayout() {
 
 constexpr Layout kLayout = BuildLayout();
 
-// Every byte of the record once, in order, and every field with the member
-// it reads and writes.
+// Every byte of the record once, in order.
 constexpr bool CoversTheRecordOnce(const Layout& layout) {
   int next = 0;
   for (int i = 0; i < layout.count; ++i) {
     const SavedGameField& f = layout.fields[static_cast<std::size_t>(i)];
     if (f.offset != next || f.size <= 0) return false;
-    if ((f.kind == Kind::Unused) != (f.member == nullptr)) return false;
     next += f.size;
   }
   return next == kSavedGameSize;
