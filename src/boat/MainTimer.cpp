@@ -5,6 +5,7 @@
 #include "boat/Traffic.h"
 #include "shell/Game.h"
 #include "tournament/Clock.h"
+#include "tournament/Counters.h"
 
 namespace lwk {
 
@@ -23,8 +24,8 @@ constexpr int kAmbientSoundChance = 15000;  // about once in 12.5 real minutes
 // second for the canoes, the clock, the batteries and the gauges.
 void Game::MainTimerTimer() {
   BoatState& b = boat;
-  if (tour.AeratorOn) ++tour.AeratorTicks;
-  if (tour.LiveWellCount > 0) ++tour.LiveWellTicks;
+  if (tour.AeratorOn) CountUp(tour.AeratorTicks);
+  if (tour.LiveWellCount > 0) CountUp(tour.LiveWellTicks);
   --TickDivider;
   if (JetSkisEnabled) JetSkiStep(*this);
   if (TickDivider <= 0) {

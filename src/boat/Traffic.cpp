@@ -9,6 +9,7 @@
 #include "lake/BoatSprite.h"
 #include "shell/Game.h"
 #include "tournament/Clock.h"
+#include "tournament/Counters.h"
 
 namespace lwk {
 
@@ -203,12 +204,12 @@ void Collide(Game& g) {
           BoxKind::Plain,
           "You have collided with a JETSKI!\rLuckily, there were no injuries. It costs\ryou $2500 to have the "
           "JetSki repaired.");
-      b.DayExpenses += 2500;
+      AddExpense(b.DayExpenses, 2500);
     } else {
       g.PlayMessage(
           BoxKind::Plain,
           "You have crashed into a JETSKI!\rThere were no injuries, but the cost\rto repair the JetSki is $300.");
-      b.DayExpenses += 300;
+      AddExpense(b.DayExpenses, 300);
     }
     g.lakeView.paintAll();
     g.port.processEvents();
@@ -222,11 +223,11 @@ void Collide(Game& g) {
       g.PlayMessage(
           BoxKind::Plain,
           "You have crunched a CANOE!\rFortunately, nobody was hurt. The\rcost to replace the canoe is $500.");
-      b.DayExpenses += 500;
+      AddExpense(b.DayExpenses, 500);
     } else {
       g.PlayMessage(BoxKind::Plain,
                     "You have bumped into a CANOE!\rNobody was hurt, but it costs you\r$100 to repair the canoe.");
-      b.DayExpenses += 100;
+      AddExpense(b.DayExpenses, 100);
     }
     DrawBoat(g);
   }
