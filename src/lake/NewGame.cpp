@@ -2,6 +2,7 @@
 #include "lake/OpenLake.h"
 #include "shell/Game.h"
 #include "tournament/Livewell.h"
+#include "tournament/Standings.h"
 
 namespace lwk {
 
@@ -13,6 +14,7 @@ void Game::ResetGameState() {
   ResetDayStatistics(*this);
   prefs.BackgroundSoundsOn = prefs.BackgroundSounds1;
   prefs.FishingSoundsOn = prefs.FishingSounds1;
+  ClearStandings(tour);
   tour.TournamentDay = 0;
   tour.TournamentOver = false;
   tour.DayEnding = false;

@@ -75,8 +75,16 @@ std::string TodayText() {
   return TodayText(QLocale(), QDate::currentDate());
 }
 
+void ClearStandings(TournamentState& t) {
+  StandingsView& v = t.standings;
+  for (int p = 0; p < kStandingsRows; ++p) v.rows[static_cast<size_t>(p)] = {std::to_string(p + 1), "", "", "", "", ""};
+  v.highlighted = {};
+  v.title.clear();
+}
+
 void NewField(Game& g) {
   TournamentState& t = g.tour;
+  ClearStandings(t);
   for (int k = 0; k < kFieldSize; ++k)
     t.TournamentField[static_cast<size_t>(k)] = {CompetitorNames[static_cast<size_t>(k)], {}};
   t.TournamentField[kPlayerRow] = {t.AnglerName, {}};
@@ -141,9 +149,7 @@ void GenerateFieldWeights(Game& g, int day, double playerBiggestFish) {
 void StandingsFormShow(Game& g) {
   TournamentState& t = g.tour;
   StandingsView& v = t.standings;
-  if (t.TournamentDay == 0)
-    for (int p = 0; p < kStandingsRows; ++p)
-      v.rows[static_cast<size_t>(p)] = {std::to_string(p + 1), "", "", "", "", ""};
+  if (t.TournamentDay == 0) ClearStandings(t);
   std::array<AnglerEntry, kStandingsRows> sorted = t.TournamentField;
   for (int i = 0; i < kStandingsRows; ++i)
     for (int j = 0; j < kStandingsRows; ++j)

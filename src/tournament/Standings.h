@@ -34,6 +34,10 @@ double TextWeight(int a, int b);
 // player wins the award when playerBiggestFish is heavier than the lunker.
 void GenerateFieldWeights(Game& g, int day, double playerBiggestFish);
 
+// Empties the standings window's grid (positions only, no names or weights,
+// nobody highlighted): a new game or tournament shows nothing of the last.
+void ClearStandings(TournamentState& t);
+
 // Fills the standings window's contents (sorted field, highlight, title).
 void StandingsFormShow(Game& g);
 // Opens the standings window modally.
