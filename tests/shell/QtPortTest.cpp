@@ -162,7 +162,13 @@ struct NoPrinterPort : QtPort {
 TEST(QtPortPrinting, WithoutAPrinterThePageIsOfferedAsAPdfNamedAfterIt) {
   if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
   QTemporaryDir home;
-  const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+  // The player's home is a fresh folder for this test only.
+  struct Env {
+    const char* name;
+    QByteArray old = qgetenv(name);
+    bool had = qEnvironmentVariableIsSet(name);
+    ~Env() { had ? qputenv(name, old) : qunsetenv(name); }
+  } homeVar{"HOME"}, configVar{"XDG_CONFIG_HOME"};
   qputenv("HOME", home.path().toUtf8());
   qputenv("XDG_CONFIG_HOME", home.filePath(".config").toUtf8());
   // No documents folder: the home folder.
@@ -182,11 +188,6 @@ TEST(QtPortPrinting, WithoutAPrinterThePageIsOfferedAsAPdfNamedAfterIt) {
     static_cast<QDialog*>(dlg)->accept();  // as the Save button does
   });
   std::unique_ptr<PrinterCanvas> canvas = port.beginPrint("Standings after Day 2");
-  qputenv("HOME", oldHome);
-  if (oldConfig.isEmpty())
-    qunsetenv("XDG_CONFIG_HOME");
-  else
-    qputenv("XDG_CONFIG_HOME", oldConfig);
   EXPECT_EQ(folder, docs);
   EXPECT_EQ(proposed, docs + "/Standings after Day 2.pdf");
   EXPECT_GE(width, 600);
