@@ -95,6 +95,7 @@ TEST(QtPortDialogs, MessageBoxesAreWideEnoughForTheirWholeTitle) {
     OnNextDialog<QMessageBox>([&](QMessageBox* box) {
       width = box->width();
       title = box->windowTitle();
+      if (std::string(text) == "No.") box->grab().save(ScreenshotPath("message-box.png"));
       box->accept();
     });
     port.messageBox(BoxKind::Plain, text, Buttons::Ok);
