@@ -44,6 +44,9 @@ void StandingsFormShow(Game& g);
 void ShowStandings(Game& g);
 // The main window's "View Current Standings" menu item.
 void ViewCurrentStandings1Click(Game& g);
+// The printout's name, also proposed as its file name: "Standings after Day 2",
+// "Final Standings".
+std::string StandingsPrintName(const TournamentState& t);
 // Prints the standings as shown.
 void StandingsPrintBtnClick(Game& g);
 

@@ -37,7 +37,7 @@ struct OpenLakeFlow : ::testing::Test {
 };
 
 TEST_F(OpenLakeFlow, ABundledLakeOpensCentredOnTheFlagWithTheBoatBesideIt) {
-  for (const char* name : {"CedarFork", "Sawgrass"}) {
+  for (const char* name : {"CedarFork", "GraniteLake", "Sawgrass"}) {
     SCOPED_TRACE(name);
     const std::string lak = folder() + name + ".LAK";
     QFile::copy(QString(LWK_GAME_DIR "/") + name + ".LAK", QString::fromStdString(lak));
@@ -64,10 +64,17 @@ TEST_F(OpenLakeFlow, ABundledLakeOpensCentredOnTheFlagWithTheBoatBesideIt) {
     EXPECT_EQ(game.view.caption, "Lurewick Professional - " + lake.LakeName + " - Mode: Practice");
     EXPECT_EQ(port.busyCursor, 0);
     EXPECT_GT(port.soundStops, 0);
-    // Sawgrass has no depth file: the game says so and assigns depths.
-    EXPECT_EQ(port.showed("Depth file not found. Assigning depths automatically."), std::string(name) == "Sawgrass");
-    EXPECT_EQ(port.boxes.size(), std::string(name) == "Sawgrass" ? 1u : 0u);
+    // Every lake that comes with the game ships with its depth file: it opens without a word.
+    EXPECT_TRUE(port.boxes.empty());
   }
+}
+
+TEST_F(OpenLakeFlow, ALakeWithoutADepthFileGetsItsDepthsWorkedOut) {
+  OpenLake(game, write("NoDepths.LAK", testdata::LakeText(testdata::OpenLakeGrid())));
+  ASSERT_TRUE(game.view.lakeVisible);
+  EXPECT_EQ(port.texts(), std::vector<std::string>{"Depth file not found. Assigning depths automatically."});
+  const auto& depths = game.lake.DepthMap.cells;
+  EXPECT_GT(*std::max_element(depths.begin(), depths.end()), 0);
 }
 
 TEST_F(OpenLakeFlow, CancelChangesNothing) {

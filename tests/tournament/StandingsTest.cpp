@@ -186,7 +186,13 @@ TEST_F(Standings, ThePrintoutFollowsTheGrid) {
   EXPECT_EQ(at(200, 200), "Body Of Water: Test Pond");
   EXPECT_EQ(at(200, 250), "Skill Level: Novice");
   EXPECT_EQ(at(200, 300), "Angler: Casey Brook");
-  EXPECT_EQ(at(200, 450), std::string(66, '-'));
+  // The headings over their columns, the rule under them across all of them.
+  EXPECT_EQ(at(300, 400), "Angler");
+  EXPECT_EQ(at(925, 400), "Day 1 Wgt");
+  EXPECT_EQ(at(1300, 400), "Day 2 Wgt");
+  EXPECT_EQ(at(1650, 400), "Day 3 Wgt");
+  EXPECT_EQ(at(2000, 400), "TOTAL");
+  EXPECT_EQ(at(200, 450), std::string(110, '-'));
   EXPECT_EQ(at(200, 490), "1");
   EXPECT_EQ(at(300, 490), g.tour.standings.rows[0][1]);
   EXPECT_EQ(at(925, 490), "0.00");

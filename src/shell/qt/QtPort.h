@@ -17,6 +17,9 @@
 class QWidget;
 class QSoundEffect;
 class QPrinter;
+class QFont;
+class QMessageBox;
+class QFileDialog;
 
 namespace lwk {
 
@@ -93,6 +96,17 @@ std::unique_ptr<PrinterCanvas> MakePrinterCanvas(std::unique_ptr<QPrinter> print
 // A printer canvas that writes the page to a PDF file (used when no printer
 // is installed).
 std::unique_ptr<PrinterCanvas> PdfCanvas(const QString& path, const QString& title);
+// The face a printout's text is set in: the named face, or this desktop's
+// sans face where the machine lacks it.
+QFont PrintFont(const std::string& name, int pointSize, bool bold);
+// The file name a printout is offered under as a PDF: "Day 1 Weigh-In.pdf".
+QString PdfFileName(const std::string& title);
+// The player's documents folder, or the home folder where there is none.
+QString DocumentsFolder();
+// Widens a message box so the desktop shows its whole title.
+void FitTitle(QMessageBox& box);
+// Sizes a (non-native) file dialog so its columns show whole.
+void FitFileDialog(QFileDialog& dlg);
 
 // Turns the game's stored "\r" line breaks into real ones.
 QString GameText(const std::string& text);
