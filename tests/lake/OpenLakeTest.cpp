@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "boat/Gps.h"
@@ -9,6 +8,7 @@
 #include "lake/OpenLake.h"
 #include "shell/Files.h"
 #include "shell/Game.h"
+#include "support/GameFixture.h"
 #include "support/TestPort.h"
 
 namespace lwk {
@@ -40,8 +40,8 @@ TEST_F(OpenLakeFlow, ABundledLakeOpensCentredOnTheFlagWithTheBoatBesideIt) {
   for (const char* name : {"CedarFork", "Sawgrass"}) {
     SCOPED_TRACE(name);
     const std::string lak = folder() + name + ".LAK";
-    QFile::copy(QString(LWK_GAME_DIR "/") + name + ".LAK", QString::fromStdString(lak));
-    QFile::copy(QString(LWK_GAME_DIR "/") + name + ".dpt", QString::fromStdString(folder() + name + ".dpt"));
+    ShareGameFile(std::string(LWK_GAME_DIR "/") + name + ".LAK", lak);
+    ShareGameFile(std::string(LWK_GAME_DIR "/") + name + ".dpt", folder() + name + ".dpt");
     port.boxes.clear();
     port.openFiles.push_back(lak);
     PickLakeClick(game);
