@@ -38,7 +38,7 @@ bool LakeView::scrollTo(int col, int row) {
   if (scrollLocked && scrollLocked()) return false;
   leftCol_ = col;
   topRow_ = row;
-  paintAll();
+  if (!(paintHeld && paintHeld())) paintAll();
   if (onTopLeftChanged) onTopLeftChanged();
   return true;
 }

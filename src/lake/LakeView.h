@@ -32,8 +32,9 @@ class LakeView {
   int rowCount() const { return kLakeCells; }
 
   // Scrolls so that (col, row) is the first visible cell, clamped to the
-  // grid (never beyond the last whole page). Repaints and reports the change
-  // through onTopLeftChanged when anything moved. Returns true when it moved.
+  // grid (never beyond the last whole page). Repaints (unless held) and
+  // reports the change through onTopLeftChanged when anything moved. Returns
+  // true when it moved.
   bool scrollTo(int col, int row);
 
   // Repaints every visible tile from the grid (unless suppressed).
@@ -69,6 +70,9 @@ class LakeView {
   // While true (the line is out) the view never scrolls, by any path: the
   // line, the splash and the water test read the surface at view pixels.
   std::function<bool()> scrollLocked;
+  // While true (a lake is loading) a scroll only moves the first visible
+  // cell: the loading paints every tile once, when the lake is whole.
+  std::function<bool()> paintHeld;
   // Called after the first visible column or row changed (LakeTopLeftChanged).
   std::function<void()> onTopLeftChanged;
   // Called with the view-relative rectangle that changed.

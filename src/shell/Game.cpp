@@ -35,6 +35,7 @@ Game::Game(Port& p) : port(p) {
   lakeView.pictures = &pictures;
   lakeView.suppressCellPaint = [this] { return fishing.FishOn; };
   lakeView.scrollLocked = [this] { return fishing.FishOn; };
+  lakeView.paintHeld = [this] { return LakeLoading; };
   lakeView.onChanged = [this](int x, int y, int w, int h) { port.surfaceChanged(x, y, w, h); };
   lake.hooks.LoadGame = [](Game& g, const std::string& path) { return LoadGame(g, path); };
 }

@@ -26,6 +26,7 @@
 #include "tournament/qt/TDQ.h"
 #include "tournament/qt/TShowStan.h"
 #include "tournament/qt/TWeighMe.h"
+#include "tournament/qt/TournamentControls.h"
 
 namespace lwk {
 namespace {
@@ -40,6 +41,7 @@ struct DayWindows : ::testing::Test {
   void SetUp() override {
     g().GameFolder = std::string(LWK_GAME_DIR) + "/";
     g().ResetGameState();
+    LoadTournamentWindowPictures(g());  // as start-up does
     g().prefs.PlayLevel = Intermediate;
     g().lake.LakeName = "Cedar Fork";
     g().tour.FixedDate = "6/14/2024";

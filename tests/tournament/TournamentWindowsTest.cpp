@@ -18,8 +18,10 @@
 #include "support/TextFits.h"
 #include "tournament/Livewell.h"
 #include "tournament/Records.h"
+#include "tournament/qt/TDQ.h"
 #include "tournament/qt/TLiveWell.h"
 #include "tournament/qt/TRecords.h"
+#include "tournament/qt/TournamentControls.h"
 
 namespace lwk {
 namespace {
@@ -31,6 +33,7 @@ struct TournamentWindows : ::testing::Test {
   void SetUp() override {
     g().GameFolder = std::string(LWK_GAME_DIR) + "/";
     g().ResetGameState();
+    LoadTournamentWindowPictures(g());  // as start-up does
   }
   Game& g() { return *f.game; }
 };
@@ -164,6 +167,39 @@ TEST(RecordsPrintout, TheDatesStandClearOfTheLakesAndTheHeadingsOverTheirColumns
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(5) == "%PDF-");
   RenderPage(port.path, ScreenshotPath("records-print.png"));
+}
+
+// Start-up loads the windows' pictures but builds none of the hidden windows;
+// each is built, hidden and under its own name, the first time it is asked
+// for, and then kept.
+TEST(GameAppWindows, HiddenWindowsAreBuiltOnFirstUseWithTheirPicturesLoadedAtStartUp) {
+  QTemporaryDir dir;
+  CopyGameData(dir.path().toStdString());
+  GameApp app;
+  ASSERT_TRUE(app.start(dir.path()));
+  const std::pair<WindowId, const char*> windows[] = {
+      {WindowId::LakeMap, "TLakeMap"}, {WindowId::LiveWell, "TLiveWell"},
+      {WindowId::RodBox, "TRodBox"},   {WindowId::TBdrawer, "TTBdrawer"},
+      {WindowId::WeighMe, "TWeighMe"}, {WindowId::ShowStan, "TShowStan"},
+      {WindowId::Records, "TRecords"}, {WindowId::DQ, "TDQ"},
+      {WindowId::TopNote, "TTopNote"}, {WindowId::PickWPT, "TPickWPT"}};
+  for (const auto& [id, name] : windows) EXPECT_EQ(app.port().builtWindow(id), nullptr) << name;
+  const Pictures& pictures = app.game().pictures;
+  for (const char* picture : {"LWnormal", "LWrun", "LWindOn", "LWindOff", "DQ"})
+    EXPECT_FALSE(pictures.single(picture).isNull()) << picture;
+  EXPECT_EQ(pictures.fishPictures.frames.size(), 12u);
+
+  for (const auto& [id, name] : windows) {
+    QWidget* w = app.port().window(id);
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_EQ(w->objectName(), name);
+    EXPECT_FALSE(w->isVisible()) << name;
+    EXPECT_EQ(w->parentWidget(), app.mainWindow()) << name;
+    EXPECT_EQ(app.port().window(id), w) << name;
+  }
+  auto* dq = qobject_cast<TDQ*>(app.port().window(WindowId::DQ));
+  ASSERT_NE(dq, nullptr);
+  EXPECT_FALSE(dq->image()->pixmap().isNull());
 }
 
 TEST(GameAppWindows, TheLivewellButtonAndTheRecordsItemOpenTheRealWindows) {

@@ -16,12 +16,14 @@ void WireLakeControls(Game& game, TForm1& form, QtPort& port) {
   form.clickHandlers[Ctl::MapBtn] = [&game] { MapBtnClick(game); };
   form.clickHandlers[Ctl::FindBoatBtn] = [&game] { FindBoatBtnClick(game); };
   form.clickHandlers[Ctl::ViewWeatherWaterConditions1] = [&game] { ViewWeatherWaterConditions1Click(game); };
-  auto* map = new TLakeMap(game, &form);
-  map->onRaiseMainWindow = [&form] {
-    form.raise();
-    form.activateWindow();
-  };
-  port.registerWindow(WindowId::LakeMap, map);
+  port.registerWindow(WindowId::LakeMap, [&game, &form]() -> QWidget* {
+    auto* map = new TLakeMap(game, &form);
+    map->onRaiseMainWindow = [&form] {
+      form.raise();
+      form.activateWindow();
+    };
+    return map;
+  });
 }
 
 }  // namespace lwk

@@ -194,9 +194,20 @@ void QtPort::attach(Game* game, TForm1* mainWindow) {
   if (main_) main_->setWindowIconText(QString::fromStdString(appTitle_));
 }
 
-QWidget* QtPort::window(WindowId id) const {
+QWidget* QtPort::builtWindow(WindowId id) const {
   auto it = windows_.find(id);
   return it == windows_.end() ? nullptr : it->second.data();
+}
+
+QWidget* QtPort::window(WindowId id) {
+  if (QWidget* w = builtWindow(id)) return w;
+  // Built once: a window its parent has already deleted at shutdown is not
+  // built again.
+  auto build = builders_.extract(id);
+  if (build.empty()) return nullptr;
+  QWidget* w = build.mapped()();
+  windows_[id] = w;
+  return w;
 }
 
 Answer QtPort::messageBox(BoxKind kind, const std::string& text, Buttons buttons) {
@@ -306,11 +317,11 @@ void QtPort::showWindow(WindowId id) {
 }
 
 void QtPort::hideWindow(WindowId id) {
-  if (QWidget* w = window(id)) w->hide();
+  if (QWidget* w = builtWindow(id)) w->hide();
 }
 
 bool QtPort::windowVisible(WindowId id) const {
-  QWidget* w = window(id);
+  QWidget* w = builtWindow(id);
   return w && w->isVisible();
 }
 

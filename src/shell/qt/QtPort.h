@@ -33,9 +33,15 @@ class QtPort : public QObject, public Port {
   ~QtPort() override;
 
   void attach(Game* game, TForm1* mainWindow);
-  // The window shown for a WindowId (created hidden at start-up).
+  // The window shown for a WindowId.
   void registerWindow(WindowId id, QWidget* window) { windows_[id] = window; }
-  QWidget* window(WindowId id) const;
+  // A window whose widgets are built the first time it is asked for (start-up
+  // stays short); it is kept until the program ends.
+  void registerWindow(WindowId id, std::function<QWidget*()> build) { builders_[id] = std::move(build); }
+  // The window for a WindowId, built now if it was not yet.
+  QWidget* window(WindowId id);
+  // The window if it has been built, else nullptr.
+  QWidget* builtWindow(WindowId id) const;
   // Called with the main window's refresh whenever the core's view changes
   // (the livewell window follows its picture this way).
   void addViewListener(std::function<void()> fn) { viewListeners_.push_back(std::move(fn)); }
@@ -82,6 +88,7 @@ class QtPort : public QObject, public Port {
   TForm1* main_ = nullptr;
   std::array<QTimer, kTimerCount> timers_;
   std::map<WindowId, QPointer<QWidget>> windows_;
+  std::map<WindowId, std::function<QWidget*()>> builders_;
   std::unique_ptr<QSoundEffect> sound_;
   QElapsedTimer clock_;
   QWidget* helpWindow_ = nullptr;
