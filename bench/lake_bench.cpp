@@ -1,5 +1,6 @@
 // Lake world: opening a bundled lake end to end beside the bare read and
-// integer parse of the same file, and building the 400 x 400 lake map.
+// integer parse of the same file, stocking it, and building the 400 x 400
+// lake map.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include "flow/OpenLake.h"
 #include "lake/LakeFile.h"
 #include "lake/LakeMap.h"
+#include "lake/Stocking.h"
 #include "shell/Files.h"
 #include "shell/Game.h"
 #include "support/TestPort.h"
@@ -68,6 +70,24 @@ void BM_OpenBundledLake(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenBundledLake)->Unit(benchmark::kMillisecond);
+
+// The day's stocking of the opened lake on its own: every water cell's tries
+// at a fish, drawn from the game's random generator.
+void BM_StockLake(benchmark::State& state) {
+  TestPort port;
+  Game game(port);
+  port.game = &game;
+  game.pictures.TileBitmaps = BenchTiles();
+  game.lakeView.setViewSize(448, 352);
+  game.ResetGameState();
+  OpenLake(game, kLake);
+  if (!game.view.lakeVisible) state.SkipWithError("the lake did not open");
+  for (auto _ : state) {
+    StockLake(game);
+    benchmark::DoNotOptimize(game.lake.FishSlots);
+  }
+}
+BENCHMARK(BM_StockLake)->Unit(benchmark::kMillisecond);
 
 void BM_BuildLakeMap(benchmark::State& state) {
   const std::array<QImage, 256> tiles = BenchTiles();

@@ -12,16 +12,21 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
 
+#include "PlayLake.h"
 #include "boat/Gps.h"
 #include "boat/WaypointFile.h"
 #include "lake/LakeFile.h"
 #include "shell/Files.h"
 #include "shell/Settings.h"
+#include "tournament/Counters.h"
 #include "tournament/RecordsFile.h"
+#include "tournament/SavedGameFormat.h"
 
 namespace {
 
@@ -89,6 +94,85 @@ std::string Zip(const std::vector<Member>& members, const std::string& stub = {}
   const std::string bytes = Read(QString::fromStdString(path));
   QFile::remove(QString::fromStdString(path));
   return stub + bytes;
+}
+
+// Saved games to play on from: the kept seed made over into records on the
+// play target's lake, the boat beside its weigh-in flag: a quiet morning, a
+// day about to run out with fish in the livewell, the last day's end, and
+// counters at their limits.
+void SavedGameSeeds() {
+  const auto kept = lwk::ReadWholeFile(corpus + "/savedgame/seed.sav");
+  if (!kept) std::exit(1);
+  const lwk::SavedGameResult decoded = lwk::DecodeSavedGame(*kept);
+  if (!decoded.ok()) {
+    std::fprintf(stderr, "savedgame/seed.sav: %s\n", decoded.error.c_str());
+    std::exit(1);
+  }
+  const lwk::GeneratedLake lake = lwk::fuzz::PlayLake();
+  const lwk::CellPos flag = lwk::FindFirstCell(lake.grid, 255);
+  lwk::SavedGame base = *decoded.game;
+  base.LakeFilePath = lwk::fuzz::kPlayLakeFile;
+  base.LakeName = lake.name;
+  // The boat on the first open water beside the flag, the flag in view.
+  int col = flag.col, row = flag.row;
+  for (int dr = -1; dr <= 1; ++dr)
+    for (int dc = -1; dc <= 1; ++dc) {
+      const int c = flag.col + dc, r = flag.row + dr;
+      if (c >= 0 && r >= 0 && c < 200 && r < 200 && lake.grid.at(c, r) == 0 && col == flag.col && row == flag.row) {
+        col = c;
+        row = r;
+      }
+    }
+  base.ViewLeftCol = base.PrevLeftCol = std::max(0, col - 8);
+  base.ViewTopRow = base.PrevTopRow = std::max(0, row - 6);
+  base.BoatCol = base.BowCol = base.SternCol = static_cast<std::uint8_t>(col);
+  base.BoatRow = base.BowRow = base.SternRow = static_cast<std::uint8_t>(row);
+  base.BoatX = (col - base.ViewLeftCol) * 32 + 8;
+  base.BoatY = (row - base.ViewTopRow) * 32 + 8;
+  base.BowProbeX = base.BoatX + 8;
+  base.BowProbeY = base.BoatY;
+  base.SternProbeX = base.BoatX + 8;
+  base.SternProbeY = base.BoatY + 16;
+  base.BoatHeading = 0;
+  base.CurrentRod = 3;
+  base.CurrentDrawer = 0;
+  base.CurrentBait = 5;
+  base.CurrentColor = 5;
+  base.RodSetups[3] = {0, 5, 5, 1};
+  auto seed = [](const std::string& name, const lwk::SavedGame& game) {
+    const lwk::SavedGameBytes bytes = lwk::EncodeSavedGame(game);
+    Seed("savedgame_play", name, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  };
+  seed("morning.sav", base);
+
+  lwk::SavedGame ending = base;
+  ending.PlayLevel = lwk::Intermediate;
+  ending.ClockRunning = true;
+  ending.DayTimeLeft = 30;
+  ending.LiveWell[0] = {3.25, 0, true};
+  ending.LiveWell[1] = {2.5, 1, true};
+  ending.LiveWell[2] = {1.1, 2, false};
+  ending.LiveWellCount = 3;
+  ending.LiveWellTotal = 6.85;
+  ending.AeratorOn = true;
+  ending.LiveWellTicks = 4000;
+  ending.AeratorTicks = 900;
+  seed("day-ending.sav", ending);
+
+  lwk::SavedGame last = ending;
+  last.TournamentDay = 2;
+  last.PlayerDayWeight = {8.5, 6.25, 0};
+  seed("last-day.sav", last);
+
+  lwk::SavedGame full = ending;
+  full.PlayLevel = lwk::Practice;
+  full.DayTimeLeft = 20000;
+  for (std::int32_t* c : {&full.LiveWellTicks, &full.AeratorTicks, &full.CastCount, &full.CitationCount,
+                          &full.BassCaught, &full.BassCulled, &full.NonBassCaught, &full.ShortFishCaught,
+                          &full.LinesBroken, &full.StrikesMissed, &full.FishLost})
+    *c = lwk::kCounterLimit;
+  full.DayExpenses = lwk::kExpensesLimit;
+  seed("counters-full.sav", full);
 }
 
 }  // namespace
@@ -190,5 +274,6 @@ int main(int argc, char** argv) {
     Seed(target, "hostile.zip", bad);
     Seed(target, "behind.zip", behind);
   }
+  SavedGameSeeds();
   return 0;
 }

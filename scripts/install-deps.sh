@@ -11,7 +11,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libsimpleini-dev libicu-dev libzip-dev \
   libgtest-dev googletest libbenchmark-dev \
   clang libclang-rt-14-dev \
-  zip unzip fonts-dejavu-core locales \
+  zip unzip fonts-dejavu-core locales poppler-utils \
   xvfb openbox xdotool >/dev/null
 # The tests check that numbers keep their "." under a German desktop locale.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then

@@ -1,12 +1,15 @@
 // A test-only driver for measuring the processor use of the running game: the
 // real game (its windows, timers and event loop) opens a lake and then either
 // sits idle with the traffic moving, or casts again and again on Slow. The
-// processor time is read from outside (/proc/<pid>/stat).
+// processor time is read from outside (/proc/<pid>/stat; scripts/cpu-use.sh
+// turns it into the percentage of one core). The jet skis and canoes are kept
+// on screen, so that their drawing is part of what is measured.
 //
 //   lwk_drive idle|retrieve <lake file>
 #include <QApplication>
 #include <QInputDialog>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -47,6 +50,35 @@ bool AimAtOpenWater(lwk::Game& g, int& x, int& y) {
     }
   }
   return false;
+}
+
+// Brings every jet ski and canoe that has left the visible part of the lake
+// back onto open water in it (not onto the boat's cell): the traffic is drawn
+// on screen all the time the processor use is measured.
+void KeepTrafficOnScreen(lwk::Game& g) {
+  if (!g.view.lakeVisible) return;
+  const int left = g.lakeView.leftCol(), top = g.lakeView.topRow();
+  const int cols = g.lakeView.visibleColCount(), rows = g.lakeView.visibleRowCount();
+  auto visible = [&](const lwk::Craft& c) {
+    const int col = c.x / lwk::kTilePixels, row = c.y / lwk::kTilePixels;
+    return col >= left && col < left + cols && row >= top && row < top + rows;
+  };
+  // Put back away from the edges, so each stays in sight for a while.
+  const int margin = 2, innerCols = std::max(1, cols - 2 * margin), innerRows = std::max(1, rows - 2 * margin);
+  static int next = 0;  // where the search for open water starts, so craft spread out
+  lwk::TrafficState& t = g.boat.traffic;
+  for (lwk::Craft* c : {&t.JetSkis[0], &t.JetSkis[1], &t.Canoes[0], &t.Canoes[1]}) {
+    if (visible(*c)) continue;
+    for (int k = 0; k < innerCols * innerRows; ++k) {
+      const int i = (next + k) % (innerCols * innerRows);
+      const int col = left + margin + i % innerCols, row = top + margin + i / innerCols;
+      if (lwk::TileForMove(g.lake, col, row) != 0 || (col == g.boat.BoatCol && row == g.boat.BoatRow)) continue;
+      c->x = col * lwk::kTilePixels;
+      c->y = row * lwk::kTilePixels;
+      next = i + 7;
+      break;
+    }
+  }
 }
 
 }  // namespace
@@ -99,12 +131,16 @@ int main(int argc, char** argv) {
     });
     caster->start();
   });
+  QTimer traffic;
+  QObject::connect(&traffic, &QTimer::timeout, [&g] { KeepTrafficOnScreen(g); });
+  traffic.start(200);
   // What ran, every ten seconds: the main timer, the casts made, a jet ski.
   QTimer status;
   QObject::connect(&status, &QTimer::timeout, [&g] {
-    std::fprintf(stderr, "main timer %s, casts %d, jet ski at %d,%d\n",
-                 g.timerEnabled(lwk::TimerId::Main) ? "on" : "off", g.tour.stats.CastCount, g.boat.traffic.JetSkis[0].x,
-                 g.boat.traffic.JetSkis[0].y);
+    std::fprintf(stderr, "main timer %s, casts %d, jet ski at cell %d,%d, view %d x %d cells from %d,%d\n",
+                 g.timerEnabled(lwk::TimerId::Main) ? "on" : "off", g.tour.stats.CastCount,
+                 g.boat.traffic.JetSkis[0].x / lwk::kTilePixels, g.boat.traffic.JetSkis[0].y / lwk::kTilePixels,
+                 g.lakeView.visibleColCount(), g.lakeView.visibleRowCount(), g.lakeView.leftCol(), g.lakeView.topRow());
   });
   status.start(10000);
   return QApplication::exec();

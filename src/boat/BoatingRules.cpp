@@ -5,6 +5,7 @@
 #include "lake/Tiles.h"
 #include "shell/Game.h"
 #include "shell/state/LakeState.h"
+#include "tournament/Counters.h"
 #include "tournament/WeighIn.h"
 
 namespace lwk {
@@ -72,8 +73,8 @@ void NoWakeCheck(Game& g) {
     Disqualify(g, DqReason::Speeding);
   }
   // The citation counts on the day that earned it, also when it disqualified.
-  ++b.CitationCount;
-  b.DayExpenses += kNoWakeFine;
+  CountUp(b.CitationCount);
+  AddExpense(b.DayExpenses, kNoWakeFine);
 }
 
 void LifeJacketCheck(Game& g) {
@@ -87,8 +88,8 @@ void LifeJacketCheck(Game& g) {
   } else {
     Disqualify(g, DqReason::LifeJacket);
   }
-  ++b.CitationCount;
-  b.DayExpenses += kLifeJacketFine;
+  CountUp(b.CitationCount);
+  AddExpense(b.DayExpenses, kLifeJacketFine);
 }
 
 void Disqualify(Game& g, DqReason reason) {

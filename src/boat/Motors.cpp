@@ -6,6 +6,7 @@
 #include "lake/BoatSprite.h"
 #include "shell/Game.h"
 #include "shell/Numbers.h"
+#include "tournament/Counters.h"
 
 namespace lwk {
 
@@ -222,7 +223,7 @@ void GasUpBtnClick(Game& g) {
                                               "boat, and fills the tank.\r\rYou hand him $") +
                                       amount + " and you're ready to go.");
     b.FuelLevel = 100;
-    b.DayExpenses += price;
+    AddExpense(b.DayExpenses, price);
   } else {
     g.Message(BoxKind::Plain, "You are not close enough to the\rgas pumps for the hose to reach your boat.");
   }

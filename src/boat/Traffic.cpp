@@ -8,6 +8,7 @@
 #include "lake/BoatSprite.h"
 #include "lake/Tiles.h"
 #include "shell/Game.h"
+#include "tournament/Counters.h"
 
 namespace lwk {
 
@@ -202,12 +203,12 @@ void Collide(Game& g) {
           BoxKind::Plain,
           "You have collided with a JETSKI!\rLuckily, there were no injuries. It costs\ryou $2500 to have the "
           "JetSki repaired.");
-      b.DayExpenses += 2500;
+      AddExpense(b.DayExpenses, 2500);
     } else {
       g.PlayMessage(
           BoxKind::Plain,
           "You have crashed into a JETSKI!\rThere were no injuries, but the cost\rto repair the JetSki is $300.");
-      b.DayExpenses += 300;
+      AddExpense(b.DayExpenses, 300);
     }
     g.lakeView.paintAll();
     g.port.processEvents();
@@ -221,11 +222,11 @@ void Collide(Game& g) {
       g.PlayMessage(
           BoxKind::Plain,
           "You have crunched a CANOE!\rFortunately, nobody was hurt. The\rcost to replace the canoe is $500.");
-      b.DayExpenses += 500;
+      AddExpense(b.DayExpenses, 500);
     } else {
       g.PlayMessage(BoxKind::Plain,
                     "You have bumped into a CANOE!\rNobody was hurt, but it costs you\r$100 to repair the canoe.");
-      b.DayExpenses += 100;
+      AddExpense(b.DayExpenses, 100);
     }
     DrawBoat(g);
   }

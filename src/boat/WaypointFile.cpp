@@ -98,9 +98,13 @@ bool LoadWaypointFile(Game& g, const std::string& lakePath) {
 void SaveWaypointFile(Game& g) {
   GpsState& gps = g.boat.gps;
   if (g.lake.LakeFilePath.empty()) return;
-  if (gps.LoadFailed && !gps.Dirty) return;
+  // Unchanged waypoints are what the file holds already (and an unreadable
+  // file is not lost).
+  if (!gps.Dirty) return;
   const std::string path = WaypointFilePath(g.lake.LakeFilePath);
-  if (!WriteFileAtomically(path, EncodeWaypoints(gps)))
+  if (WriteFileAtomically(path, EncodeWaypoints(gps)))
+    gps.Dirty = false;
+  else
     g.Message(BoxKind::Error, "ERROR: Unable to save the waypoints to " + path + "\r\rThe old waypoint file is kept.");
 }
 

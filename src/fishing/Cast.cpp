@@ -12,6 +12,7 @@
 #include "lake/BoatSprite.h"
 #include "lake/Tiles.h"
 #include "shell/Game.h"
+#include "tournament/Counters.h"
 
 namespace lwk {
 
@@ -32,10 +33,6 @@ int SnagRatingOf(int drawer, int bait) {
   return (bait >= 0 && static_cast<size_t>(bait) < ratings.size())
              ? std::max<int>(1, ratings[static_cast<size_t>(bait)])
              : 1;
-}
-
-double Distance(int dx, int dy) {
-  return std::sqrt(static_cast<double>(dx * dx + dy * dy));
 }
 
 // Every timer of the line being out.
@@ -61,6 +58,16 @@ void AbandonCast(Game& g) {
   g.Changed();
 }
 
+// A cast whose wait was given up. When the day's end interrupted it, the cast
+// was made and its time charged: it counts for the day that is ending. Closing
+// the game or opening a lake counts nothing. False when nothing counted.
+bool CastInterrupted(Game& g, bool dayWasEnding) {
+  AbandonCast(g);
+  if (dayWasEnding || !g.tour.DayEnding) return false;
+  CountUp(g.tour.stats.CastCount);
+  return true;
+}
+
 }  // namespace
 
 int MaxCastDistance(int rod) {
@@ -84,22 +91,37 @@ PixelStep StepTowardBow(int dx, int dy) {
   return {dx > 0 ? sx : -sx, dy > 0 ? sy : (dy < 0 ? -sy : 0)};
 }
 
-int CastDistanceLimit(int reach, int bowX, int bowY, int& x, int& y) {
-  const double d = Distance(bowX - x, bowY - y);
-  if (d <= reach) return 0;
-  const PixelStep step = StepTowardBow(bowX - x, bowY - y);
-  // Each move brings the target at least about 3.6 pixels nearer: the
-  // bound only guards against a step that would make no progress.
-  const int maxMoves = static_cast<int>((d - reach) / kMoveLength) + 2;
-  int moves = 0;
-  while (moves < maxMoves) {
-    const double h = Distance(bowX - x, bowY - y);
-    x += step.x;
-    y += step.y;
-    ++moves;
-    if (reach >= h) break;
+QPoint CastLandingPoint(QPoint bow, QPoint click, int reach) {
+  const double dx = static_cast<double>(bow.x()) - click.x();
+  const double dy = static_cast<double>(bow.y()) - click.y();
+  // The line passes within 2.8 pixels of the bow at some move; a reach
+  // shorter than a move could be stepped over and the walk go on past it.
+  const double r = std::max(reach, kMoveLength);
+  if (std::hypot(dx, dy) <= r) return click;
+  // Each move is measured from the click, not added to the last one, so the
+  // rounding never builds up and the target stays on the line to the bow.
+  double cosA = 0, sinA = 1;  // straight up or down when dx = 0
+  if (dx != 0) {
+    const double a = std::atan(dy / dx);
+    cosA = std::abs(std::cos(a));
+    sinA = std::abs(std::sin(a));
   }
-  return moves;
+  const int sx = dx > 0 ? 1 : (dx < 0 ? -1 : 0);
+  const int sy = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
+  QPoint target = click;
+  for (long long k = 1;; ++k) {
+    const double h = std::hypot(static_cast<double>(bow.x()) - target.x(), static_cast<double>(bow.y()) - target.y());
+    const double along = static_cast<double>(kMoveLength) * static_cast<double>(k);
+    target = QPoint(click.x() + sx * static_cast<int>(std::lround(along * cosA)),
+                    click.y() + sy * static_cast<int>(std::lround(along * sinA)));
+    if (r >= h) return target;
+  }
+}
+
+void CastDistanceLimit(int reach, int bowX, int bowY, int& x, int& y) {
+  const QPoint landing = CastLandingPoint({bowX, bowY}, {x, y}, reach);
+  x = landing.x();
+  y = landing.y();
 }
 
 bool IsRearCast(int heading, int dxi, int dyi) {
@@ -190,7 +212,7 @@ bool CastOperation(Game& g) {
   const int reach = CastReach(f.CurrentRod, b.LifeJacketOn, g.prefs.PlayLevel);
   const int dx = b.BowProbeX - f.BaitX;
   const int dy = b.BowProbeY - f.BaitY;
-  if (Distance(dx, dy) > reach) CastDistanceLimit(reach, b.BowProbeX, b.BowProbeY, f.BaitX, f.BaitY);
+  CastDistanceLimit(reach, b.BowProbeX, b.BowProbeY, f.BaitX, f.BaitY);
   f.RearCast = IsRearCast(b.BoatHeading, dx, dy);
   if (f.RearCast) {
     g.PlayMessage(BoxKind::Plain,
@@ -201,6 +223,7 @@ bool CastOperation(Game& g) {
   // The line goes out: the day's clock starts, the lake view stops taking
   // presses (they reach the main window and set the hook).
   g.tour.ClockRunning = true;
+  const bool dayWasEnding = g.tour.DayEnding;
   f.BaitCol = CellByte(DivTrunc(g.lakeView.leftCol() * kTilePixels + f.BaitX, kTilePixels));
   f.BaitRow = CellByte(DivTrunc(g.lakeView.topRow() * kTilePixels + f.BaitY, kTilePixels));
   f.LakeViewEnabled = false;
@@ -214,10 +237,7 @@ bool CastOperation(Game& g) {
   g.PlayFishingSound("MYWSH1.WAV", SoundMode::Sync);
   g.setTimer(TimerId::Plop, true);
   DrawCastLine(g, f.BaitX, f.BaitY);
-  if (!g.WaitUntil([&] { return !f.CastInFlight; })) {
-    AbandonCast(g);
-    return false;
-  }
+  if (!g.WaitUntil([&] { return !f.CastInFlight; })) return CastInterrupted(g, dayWasEnding);
 
   if (onShore) {
     {
@@ -230,24 +250,21 @@ bool CastOperation(Game& g) {
       }
     }
     EraseCastLine(g);
-    ++g.tour.stats.CastCount;
+    CountUp(g.tour.stats.CastCount);
     f.FishOn = false;
     f.LakeViewEnabled = true;
     g.Changed();
     return true;
   }
 
-  if (!Retrieve(g)) {
-    AbandonCast(g);
-    return false;
-  }
+  if (!Retrieve(g)) return CastInterrupted(g, dayWasEnding);
   f.LakeViewEnabled = true;
   g.Changed();
   g.port.processEvents();
   DrawBoat(g);
 
   f.FishOn = false;
-  ++g.tour.stats.CastCount;
+  CountUp(g.tour.stats.CastCount);
   g.view.status[2].assign(1, ' ');  // clears the retrieve and fight messages
   g.Changed();
   return true;

@@ -3,6 +3,8 @@
 // far as the rod reaches, never toward the partner's end of the boat; the
 // splash, the shore cast, and the hand-over to the retrieve.
 
+#include <QPoint>
+
 namespace lwk {
 
 class Game;
@@ -19,9 +21,17 @@ struct PixelStep {
 };
 PixelStep StepTowardBow(int dx, int dy);
 
-// Pulls the target (x, y) in toward the bow in 4-pixel moves until it lies
-// within reach R; returns the number of moves.
-int CastDistanceLimit(int reach, int bowX, int bowY, int& x, int& y);
+// Where a cast toward `click` lands with reach R: the click itself when it
+// lies within R of the bow, else the click pulled in along its line toward
+// the bow, the k-th move putting it round(4k |cos a|), round(4k |sin a|)
+// pixels from the click (a the line's angle, straight up or down when the
+// click is above or below the bow). The distance h is measured before each
+// move and the walk stops after a move once R >= h, so the bait always lands
+// within R of the bow and within a pixel of the click's line.
+QPoint CastLandingPoint(QPoint bow, QPoint click, int reach);
+
+// Pulls the target (x, y) in toward the bow as CastLandingPoint does.
+void CastDistanceLimit(int reach, int bowX, int bowY, int& x, int& y);
 
 // True when a target at (dx, dy) = bow - target lies behind the boat on the
 // given heading (the partner's water). A difference of 0 counts as 0.1.
@@ -30,7 +40,8 @@ bool IsRearCast(int heading, int dx, int dy);
 // The mouse released over the lake view, at view pixels (x, y).
 void LakeMouseUp(Game& g, int x, int y);
 // The cast itself, with the target in BaitX, BaitY. False when it was
-// aborted (the window closes, another lake opens).
+// aborted and counts nothing (the window closes, another lake opens); a cast
+// the day's end interrupts counts as made.
 bool CastOperation(Game& g);
 
 // The splash animation's two timers.

@@ -12,6 +12,7 @@
 #include "lake/LakeViewRules.h"
 #include "lake/Tiles.h"
 #include "shell/Game.h"
+#include "tournament/Counters.h"
 #include "tournament/Livewell.h"
 
 namespace lwk {
@@ -127,7 +128,7 @@ bool Fight(Game& g, FishSlot& fish, int species, double weight) {
   f.LastFight = {FightEnd::Landed, species, weight};
   if (g.Random(10) == 0) {
     f.LastFight.end = FightEnd::Lost;
-    ++g.tour.stats.FishLost;
+    CountUp(g.tour.stats.FishLost);
     g.PlayFishingSound("uhoh1.wav");
     static const char* const kGotAway[5] = {"After a valiant struggle, the fish escapes!", "The fish got off!",
                                             "Somehow, the fish threw the bait and swims free!",
@@ -143,8 +144,8 @@ bool Fight(Game& g, FishSlot& fish, int species, double weight) {
                     "rod, or pick another rod.");
     LoseBait(g);
     if (g.tour.DayTimeLeft >= kBrokenLineSeconds) ChargeTime(g, kBrokenLineSeconds);
-    ++g.tour.stats.LinesBroken;
-    ++g.tour.stats.FishLost;
+    CountUp(g.tour.stats.LinesBroken);
+    CountUp(g.tour.stats.FishLost);
   } else {
     LandFish(g, static_cast<std::uint8_t>(species), weight);
   }
@@ -295,7 +296,7 @@ bool Strike(Game& g) {
   if (!f.HookSetPressed) {
     g.view.status[2] = "YOU MISSED THE FISH!";
     if (fish.Tolerance > 1) --fish.Tolerance;
-    ++g.tour.stats.StrikesMissed;
+    CountUp(g.tour.stats.StrikesMissed);
     g.Changed();
     return true;
   }

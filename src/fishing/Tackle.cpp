@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "shell/Game.h"
+#include "tournament/Counters.h"
 
 namespace lwk {
 
@@ -463,7 +464,7 @@ std::string LoseBait(Game& g) {
   FishingState& f = g.fishing;
   const bool drawer = InRange(f.CurrentDrawer, kDrawerCount);
   const std::string price = drawer ? std::string(Drawers[static_cast<std::size_t>(f.CurrentDrawer)].price) : "0.00";
-  g.boat.DayExpenses += BaitPrice(f.CurrentDrawer);
+  AddExpense(g.boat.DayExpenses, BaitPrice(f.CurrentDrawer));
   f.CurrentBait = kNoTackle;
   f.CurrentColor = kNoTackle;
   if (InRange(f.CurrentRod, kRodCount)) {

@@ -12,6 +12,7 @@
 #include "flow/DayFlow.h"
 #include "shell/Game.h"
 #include "tournament/Clock.h"
+#include "tournament/Counters.h"
 #include "tournament/Livewell.h"
 
 namespace lwk {
@@ -51,8 +52,8 @@ void Game::timerFired(TimerId id) {
 // second for the canoes, the clock, the batteries and the gauges.
 void Game::MainTimerTimer() {
   BoatState& b = boat;
-  if (tour.AeratorOn) ++tour.AeratorTicks;
-  if (tour.LiveWellCount > 0) ++tour.LiveWellTicks;
+  if (tour.AeratorOn) CountUp(tour.AeratorTicks);
+  if (tour.LiveWellCount > 0) CountUp(tour.LiveWellTicks);
   --TickDivider;
   if (JetSkisEnabled) JetSkiStep(*this);
   if (TickDivider <= 0) {

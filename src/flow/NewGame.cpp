@@ -2,6 +2,7 @@
 #include "lake/Weather.h"
 #include "shell/Game.h"
 #include "tournament/Livewell.h"
+#include "tournament/Standings.h"
 
 namespace lwk {
 
@@ -12,6 +13,7 @@ void Game::ResetGameState() {
   ResetDayStatistics(*this);
   prefs.BackgroundSoundsOn = prefs.BackgroundSounds1;
   prefs.FishingSoundsOn = prefs.FishingSounds1;
+  ClearStandings(tour);
   tour.TournamentDay = 0;
   tour.TournamentOver = false;
   tour.DayEnding = false;

@@ -24,6 +24,7 @@ Game::Game(Port& p) : port(p) {
   lakeView.pictures = &pictures;
   lakeView.port = &port;
   lakeView.lineOut = &fishing.FishOn;
+  lakeView.loading = &LakeLoading;
 }
 
 void ChargeTime(Game& g, int seconds) {

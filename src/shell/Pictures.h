@@ -43,7 +43,7 @@ struct Pictures {
   // Single bitmaps by their resource name as written in the game
   // (LCDclear, TMon, TMoff, Outbon, Outboff, LJackOff, LJackOn, PaddleOn,
   // PaddleOf, FishForm, FFoff; the livewell's LWindOn, LWindOff, LWnormal,
-  // LWrun).
+  // LWrun; the notice of disqualification's DQ).
   std::map<std::string, QImage> singles;
 
   const QImage& single(const std::string& name) const;

@@ -6,6 +6,7 @@
 
 #include "shell/Files.h"
 #include "shell/Game.h"
+#include "tournament/Counters.h"
 #include "tournament/Records.h"
 #include "tournament/RecordsFile.h"
 
@@ -98,31 +99,31 @@ void LandFish(Game& g, std::uint8_t species, double weight) {
   if (species > kLastWeighable) {
     g.PlayMessage(BoxKind::Plain, "You've managed to land the fish, but\runfortunately it's a " + name +
                                       ", which you\rcannot weigh in!");
-    ++t.stats.NonBassCaught;
+    CountUp(t.stats.NonBassCaught);
     return;
   }
   if (weight < kLegalWeight) {
     g.PlayMessage(BoxKind::Plain, "This fish is smaller than the legal size\rof 12 inches so it must be released.");
-    ++t.stats.ShortFishCaught;
-    ++t.stats.BassCaught;
+    CountUp(t.stats.ShortFishCaught);
+    CountUp(t.stats.BassCaught);
     return;
   }
   LiveWellSlot& lightest = t.LiveWell[kLiveWellPlaces - 1];
   if (weight <= lightest.Weight) {
     g.PlayMessage(BoxKind::Plain,
                   "This fish is the same size or smaller than the smallest\rfish you have. Sadly, you release it.");
-    ++t.stats.BassCaught;
+    CountUp(t.stats.BassCaught);
     return;
   }
 
-  ++t.stats.BassCaught;
+  CountUp(t.stats.BassCaught);
   if (lightest.Weight == 0) {
     g.PlayMessage(BoxKind::Plain, "You have landed the fish!\rIt's a " + Fixed2(weight) + " lb. " + name +
                                       ".\r\rAdding fish to Livewell.");
   } else {
     g.PlayMessage(BoxKind::Plain, "You have landed the fish!\rCulling smaller fish. Adding " + Fixed2(weight) +
                                       " lb. " + name + "\rto Livewell.");
-    ++t.stats.BassCulled;
+    CountUp(t.stats.BassCulled);
   }
   // The culled fish, if any, is simply replaced.
   lightest = {weight, species, true};

@@ -150,13 +150,22 @@ RecordsRows RecordsGridRows(const Game& g) {
   return rows;
 }
 
+namespace {
+// The records printout's columns at 300 dots per inch: angler, species or
+// skill, weight, date and lake. A ten-character date ("12/31/2024") in a
+// 12-point row of the widest common sans face ends before the lake's column.
+constexpr std::array<int, 5> kRecordsColumnX{100, 730, 1150, 1400, 1750};
+// The rules above and below the headings reach across the lake's column.
+constexpr int kRecordsRuleDashes = 120;
+}  // namespace
+
 void RecordsPrintBtnClick(Game& g) {
   g.IdleSeconds = 0;
-  auto canvas = g.port.beginPrint("Lurewick All-Time Records");
+  auto canvas = g.port.beginPrint("All-Time Records");
   if (!canvas) return;
   g.port.setBusyCursor(true);
   const RecordsRows rows = RecordsGridRows(g);
-  const std::string dashes(70, '-');
+  const std::string dashes(kRecordsRuleDashes, '-');
   constexpr int kX = 100;
   constexpr int kLine = 50;
   constexpr const char* kFont = "Arial";
@@ -173,9 +182,13 @@ void RecordsPrintBtnClick(Game& g) {
   canvas->textOut(kX, 200, "Lurewick Big Fish Records");
   canvas->setFont(kFont, 12, false);
   canvas->textOut(kX, 270, dashes);
-  canvas->textOut(kX, 320, "   Angler            Species       Weight     Date     Lake");
+  // Each heading starts where its column starts, over its entries.
+  auto headings = [&](const std::array<const char*, 5>& names, int y) {
+    for (std::size_t c = 0; c < names.size(); ++c) canvas->textOut(kRecordsColumnX[c], y, names[c]);
+  };
+  headings({"Angler", "Species", "Weight", "Date", "Lake"}, 320);
   canvas->textOut(kX, 370, dashes);
-  int y = printRows(rows.bigFish, {100, 730, 1150, 1500, 1750}, 420);
+  int y = printRows(rows.bigFish, kRecordsColumnX, 420);
 
   y += 200;
   canvas->setFont(kFont, 16, true);
@@ -184,10 +197,10 @@ void RecordsPrintBtnClick(Game& g) {
   y += 70;
   canvas->textOut(kX, y, dashes);
   y += kLine;
-  canvas->textOut(kX, y, "   Angler            Skill           Weight     Date     Lake");
+  headings({"Angler", "Skill", "Weight", "Date", "Lake"}, y);
   y += kLine;
   canvas->textOut(kX, y, dashes);
-  printRows(rows.totWgt, {100, 730, 1200, 1500, 1750}, y + kLine);
+  printRows(rows.totWgt, kRecordsColumnX, y + kLine);
 
   const bool printed = canvas->endDoc();
   g.port.setBusyCursor(false);

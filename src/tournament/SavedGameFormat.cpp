@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "shell/Text1252.h"
+#include "tournament/Counters.h"
 #include "tournament/Real48.h"
 
 namespace lwk {
@@ -19,7 +20,7 @@ using G = SavedGame;
 
 constexpr double kAnyInt = std::numeric_limits<std::int32_t>::max();
 constexpr double kNoInt = std::numeric_limits<std::int32_t>::min();
-constexpr double kCountMax = kAnyInt;  // counters never go below 0
+constexpr double kCountMax = kCounterLimit;  // counters never go below 0 and stop at their limit
 constexpr int kLakeCells = 200;
 // Pixel positions are relative to the lake view; a whole lake's width either
 // way covers any of them and keeps the arithmetic on them far from overflow.
@@ -27,7 +28,7 @@ constexpr double kPixelMax = kLakeCells * 32;
 constexpr double kCellMax = kLakeCells - 1;
 constexpr double kPoundsMax = 1000;  // one fish
 constexpr double kTotalMax = 10000;  // a livewell or a day's weight
-constexpr double kDollarsMax = 1e9;
+constexpr double kDollarsMax = kExpensesLimit;
 constexpr int kMaxBaits = 54;
 constexpr int kMaxColors = 30;
 
@@ -418,6 +419,14 @@ std::optional<std::string> CheckSavedGame(const SavedGame& g) {
     if (s.Species == 255 && s.Weight != 0.0)
       return "LiveWell[" + std::to_string(i) + "] is empty but holds a weight of " + Number(s.Weight);
     if (s.Weight > 0.0 && s.Species > 2) return "LiveWell[" + std::to_string(i) + "] holds a weight but no bass";
+  }
+  // The livewell fills from its first place: the count names exactly the
+  // places that hold a fish.
+  for (std::size_t i = 0; i < g.LiveWell.size(); ++i) {
+    const bool counted = static_cast<std::int64_t>(i) < g.LiveWellCount;
+    if (counted != (g.LiveWell[i].Weight > 0.0))
+      return "LiveWellCount is " + std::to_string(g.LiveWellCount) + " but LiveWell[" + std::to_string(i) + "] " +
+             (counted ? "is empty" : "holds a fish");
   }
   for (std::size_t i = 0; i < g.RodSetups.size(); ++i)
     if (!RodSetupValid(g.RodSetups[i]))

@@ -22,6 +22,13 @@ namespace {
 
 constexpr int kStandingsRows = kPlayerRow + 1;
 
+// The standings printout's columns at 300 dots per inch: position, angler,
+// the three days and the total. A 12-point row of the widest common sans face
+// ends well before the next column starts.
+constexpr std::array<int, 6> kColumnX{200, 300, 925, 1300, 1650, 2000};
+// The rule under the headings reaches past the end of the TOTAL column.
+constexpr int kRuleDashes = 110;
+
 bool FinalStandings(const TournamentState& t) {
   return t.TournamentDay >= 2 && t.TournamentOver;
 }
@@ -60,8 +67,16 @@ std::string CutName(const std::string& name, int n) {
   return s.toStdString();
 }
 
+void ClearStandings(TournamentState& t) {
+  StandingsView& v = t.standings;
+  for (int p = 0; p < kStandingsRows; ++p) v.rows[static_cast<size_t>(p)] = {std::to_string(p + 1), "", "", "", "", ""};
+  v.highlighted = {};
+  v.title.clear();
+}
+
 void NewField(Game& g) {
   TournamentState& t = g.tour;
+  ClearStandings(t);
   for (int k = 0; k < kFieldSize; ++k)
     t.TournamentField[static_cast<size_t>(k)] = {CompetitorNames[static_cast<size_t>(k)], {}};
   t.TournamentField[kPlayerRow] = {t.AnglerName, {}};
@@ -126,9 +141,7 @@ void GenerateFieldWeights(Game& g, int day, double playerBiggestFish) {
 void StandingsFormShow(Game& g) {
   TournamentState& t = g.tour;
   StandingsView& v = t.standings;
-  if (t.TournamentDay == 0)
-    for (int p = 0; p < kStandingsRows; ++p)
-      v.rows[static_cast<size_t>(p)] = {std::to_string(p + 1), "", "", "", "", ""};
+  if (t.TournamentDay == 0) ClearStandings(t);
   std::array<AnglerEntry, kStandingsRows> sorted = t.TournamentField;
   for (int i = 0; i < kStandingsRows; ++i)
     for (int j = 0; j < kStandingsRows; ++j)
@@ -166,11 +179,18 @@ void ViewCurrentStandings1Click(Game& g) {
   g.DialogUp = false;
 }
 
+std::string StandingsPrintName(const TournamentState& t) {
+  if (FinalStandings(t)) return "Final Standings";
+  // During a weigh-in the day being weighed is already in the standings.
+  const int weighed = std::min(t.TournamentDay + (t.DayEnding ? 1 : 0), kTournamentDays);
+  return weighed > 0 ? "Standings after Day " + std::to_string(weighed) : "Standings";
+}
+
 void StandingsPrintBtnClick(Game& g) {
   const TournamentState& t = g.tour;
   const StandingsView& v = t.standings;
   g.port.setBusyCursor(true);
-  auto canvas = g.port.beginPrint("Lurewick Standings");
+  auto canvas = g.port.beginPrint(StandingsPrintName(t));
   if (!canvas) {
     g.port.setBusyCursor(false);
     return;
@@ -186,16 +206,23 @@ void StandingsPrintBtnClick(Game& g) {
   canvas->textOut(x, 200, "Body Of Water: " + g.lake.LakeName);
   canvas->textOut(x, 250, "Skill Level: " + LevelName(g.prefs.PlayLevel));
   canvas->textOut(x, 300, "Angler: " + t.AnglerName);
-  canvas->textOut(x, 400, "   Angler               Day 1 Wgt   Day 2 Wgt   Day 3 Wgt   TOTAL");
-  canvas->textOut(x, 450, std::string(66, '-'));
+  // Each heading starts where its column starts, so it stands over its
+  // figures whatever the width of the printer's face; the rule under the
+  // headings runs across all the columns.
+  canvas->textOut(kColumnX[1], 400, "Angler");
+  canvas->textOut(kColumnX[2], 400, "Day 1 Wgt");
+  canvas->textOut(kColumnX[3], 400, "Day 2 Wgt");
+  canvas->textOut(kColumnX[4], 400, "Day 3 Wgt");
+  canvas->textOut(kColumnX[5], 400, "TOTAL");
+  canvas->textOut(x, 450, std::string(kRuleDashes, '-'));
   int y = 490;
   for (const auto& row : v.rows) {
-    canvas->textOut(200, y, row[0]);
-    canvas->textOut(300, y, row[1]);
-    canvas->textOut(925, y, row[2]);
-    if (t.TournamentDay >= 1) canvas->textOut(1300, y, row[3]);
-    if (final) canvas->textOut(1650, y, row[4]);
-    canvas->textOut(2000, y, row[5]);
+    canvas->textOut(kColumnX[0], y, row[0]);
+    canvas->textOut(kColumnX[1], y, row[1]);
+    canvas->textOut(kColumnX[2], y, row[2]);
+    if (t.TournamentDay >= 1) canvas->textOut(kColumnX[3], y, row[3]);
+    if (final) canvas->textOut(kColumnX[4], y, row[4]);
+    canvas->textOut(kColumnX[5], y, row[5]);
     y += 50;
   }
   auto lunkerLine = [&](int d) {

@@ -32,12 +32,19 @@ double TextWeight(int a, int b);
 // player wins the award when playerBiggestFish is heavier than the lunker.
 void GenerateFieldWeights(Game& g, int day, double playerBiggestFish);
 
+// Empties the standings window's grid (positions only, no names or weights,
+// nobody highlighted): a new game or tournament shows nothing of the last.
+void ClearStandings(TournamentState& t);
+
 // Fills the standings window's contents (sorted field, highlight, title).
 void StandingsFormShow(Game& g);
 // Opens the standings window modally.
 void ShowStandings(Game& g);
 // The main window's "View Current Standings" menu item.
 void ViewCurrentStandings1Click(Game& g);
+// The printout's name, also proposed as its file name: "Standings after Day 2",
+// "Final Standings".
+std::string StandingsPrintName(const TournamentState& t);
 // Prints the standings as shown.
 void StandingsPrintBtnClick(Game& g);
 

@@ -171,7 +171,8 @@ void WeighMeFormShow(Game& g) {
 void WeighInPrintBtnClick(Game& g) {
   const TournamentState& t = g.tour;
   g.port.setBusyCursor(true);
-  auto canvas = g.port.beginPrint("Lurewick Weigh In Sheet");
+  // "Day 2 Weigh-In": the printout's name and the file name a PDF copy is offered under.
+  auto canvas = g.port.beginPrint("Day " + std::to_string(std::clamp(t.TournamentDay, 0, kLastDay) + 1) + " Weigh-In");
   if (!canvas) {
     g.port.setBusyCursor(false);
     return;

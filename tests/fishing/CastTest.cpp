@@ -1,11 +1,14 @@
 // Casting: reach, the pull toward the bow, the partner's water, the splash,
 // the shore cast and the refusals.
 
+#include <QPoint>
 #include <cmath>
+#include <optional>
 
 #include "boat/Traffic.h"
 #include "fishing/FishingFixture.h"
 #include "flow/OpenLake.h"
+#include "tournament/WeighIn.h"
 
 namespace lwk {
 namespace {
@@ -18,37 +21,50 @@ TEST(CastGeometry, ReachByRodLifeJacketAndLevel) {
   EXPECT_EQ(CastReach(15, true, Practice), 67);
 }
 
-TEST(CastGeometry, ALongCastLandsOnTheLineWithinReachInEveryQuadrant) {
-  const int bowX = 300, bowY = 300, reach = 40;
-  const struct {
-    int x, y;
-  } targets[] = {{500, 300}, {100, 300}, {300, 100}, {300, 500}, {440, 160},
-                 {160, 160}, {160, 440}, {440, 440}, {480, 250}, {130, 380}};
-  for (const auto& t : targets) {
-    SCOPED_TRACE(std::to_string(t.x) + "," + std::to_string(t.y));
-    int x = t.x, y = t.y;
-    const double d0 = std::hypot(bowX - x, bowY - y);
-    const int moves = CastDistanceLimit(reach, bowX, bowY, x, y);
-    const double d = std::hypot(bowX - x, bowY - y);
-    EXPECT_LE(d, reach);
-    EXPECT_GT(d, reach - 9);  // the last move is made from within reach
-    EXPECT_LE(moves, static_cast<int>((d0 - reach) / 4) + 2);
-    // Every move went toward the bow: the target stayed on its side of it.
-    EXPECT_GE((t.x - bowX) * (x - bowX), 0);
-    EXPECT_GE((t.y - bowY) * (y - bowY), 0);
-    // And it stayed near the line of the click (within the rounding).
-    const double cross = std::abs(static_cast<double>((t.x - bowX) * (y - bowY) - (t.y - bowY) * (x - bowX))) / d0;
-    EXPECT_LT(cross, 0.5 * moves + 1);
-  }
-  // Within reach nothing moves.
-  int x = 320, y = 300;
-  EXPECT_EQ(CastDistanceLimit(reach, bowX, bowY, x, y), 0);
-  EXPECT_EQ(x, 320);
+// How far a point lies from the line through the bow and the click.
+double OffLine(QPoint bow, QPoint click, QPoint p) {
+  const double lx = click.x() - bow.x(), ly = click.y() - bow.y();
+  return std::abs(lx * (p.y() - bow.y()) - ly * (p.x() - bow.x())) / std::hypot(lx, ly);
+}
+
+// Every way around the bow, short and long reaches, near and far clicks: the
+// walk ends, within reach, on the click's side of the bow and on its line.
+TEST(CastGeometry, ALongCastLandsWithinReachOnTheClicksLineInEveryDirection) {
+  const QPoint bow(700, 600);
+  for (int reach : {20, 28, 41, 57, 84, 99})
+    for (int far : {reach + 1, 150, 360, 1500})
+      for (int tenths = 0; tenths < 3600; tenths += 7) {
+        const double a = tenths * 3.14159265358979 / 1800;
+        const QPoint click(bow.x() + static_cast<int>(std::lround(far * std::cos(a))),
+                           bow.y() + static_cast<int>(std::lround(far * std::sin(a))));
+        if (std::hypot(click.x() - bow.x(), click.y() - bow.y()) <= reach) continue;
+        const QPoint p = CastLandingPoint(bow, click, reach);
+        const double d = std::hypot(p.x() - bow.x(), p.y() - bow.y());
+        ASSERT_LE(d, reach) << reach << " " << far << " " << tenths;
+        ASSERT_GT(d, reach - 9) << reach << " " << far << " " << tenths;  // one move past entering the reach
+        ASSERT_LE(OffLine(bow, click, p), 1.0) << reach << " " << far << " " << tenths;
+        ASSERT_GE((click.x() - bow.x()) * (p.x() - bow.x()) + (click.y() - bow.y()) * (p.y() - bow.y()), 0);
+      }
+}
+
+TEST(CastGeometry, TheWalkMovesFromTheClickInRoundedStepsAndStopsOnceWithinReach) {
+  // 100 pixels right of the bow, reach 40: h is 100, 96, ..., 40 before the
+  // moves; the move made from 40 is the last, landing 36 out.
+  EXPECT_EQ(CastLandingPoint({300, 300}, {400, 300}, 40), QPoint(336, 300));
   // Straight up or down when the click is above or below the bow.
-  x = 300;
-  y = 100;
-  CastDistanceLimit(reach, bowX, bowY, x, y);
-  EXPECT_EQ(x, 300);
+  EXPECT_EQ(CastLandingPoint({300, 300}, {300, 100}, 40), QPoint(300, 264));
+  EXPECT_EQ(CastLandingPoint({300, 300}, {300, 500}, 40), QPoint(300, 336));
+  // Within reach nothing moves.
+  EXPECT_EQ(CastLandingPoint({300, 300}, {320, 300}, 40), QPoint(320, 300));
+  EXPECT_EQ(CastLandingPoint({300, 300}, {300, 340}, 40), QPoint(300, 340));
+  // A 3:2 line: each move is taken as a whole from the click (12k/sqrt 13,
+  // 8k/sqrt 13 rounded), never a sum of rounded 4-pixel steps.
+  const QPoint p = CastLandingPoint({0, 0}, {300, 200}, 28);
+  EXPECT_LE(std::hypot(p.x(), p.y()), 28);
+  EXPECT_LE(OffLine({0, 0}, {300, 200}, p), 1.0);
+  int x = 300, y = 200;
+  CastDistanceLimit(28, 0, 0, x, y);
+  EXPECT_EQ(QPoint(x, y), p);
 }
 
 TEST(CastGeometry, TheRearOfTheBoatByHeading) {
@@ -71,6 +87,49 @@ TEST(CastGeometry, TheRearOfTheBoatByHeading) {
 }
 
 struct Casting : FishingLake {};
+
+// Long clicks through the mouse in every direction band, near the axes and
+// where the rounded 4-pixel move would be (3, 2) or (2, 3), on rods, levels
+// and life-jacket states of short and long reach: the splash lands within
+// reach of the bow and on the click's line. The boat faces each click, so
+// none is toward the partner's water.
+TEST_F(Casting, ALongClickLandsWithinTheRodsReachOnTheClicksLine) {
+  const struct {
+    int rod;
+    bool lifeJacket;
+    int level;
+  } rigs[] = {{3, true, Novice}, {9, false, Professional}, {0, false, Intermediate}, {7, true, Practice}};
+  // Degrees clockwise from straight up.
+  const double bands[] = {0, 2, 33.7, 56.3, 88, 90, 123.7, 146.3, 178, 182, 213.7, 236.3, 268, 272, 303.7, 326.3};
+  int n = 0;
+  for (const auto& rig : rigs)
+    for (double deg : bands) {
+      SCOPED_TRACE(std::to_string(rig.rod) + " " + std::to_string(deg));
+      const double a = deg * 3.14159265358979 / 180;
+      placeBoat(20, 20, static_cast<int>(std::lround(deg / 45)) % 8);
+      g.fishing.CurrentRod = rig.rod;
+      g.boat.LifeJacketOn = rig.lifeJacket;
+      g.prefs.PlayLevel = rig.level;
+      const int reach = CastReach(rig.rod, rig.lifeJacket, rig.level);
+      const QPoint bow(bowX(), bowY());
+      const int far = 250 + 40 * (n++ % 3);
+      const QPoint click(bow.x() + static_cast<int>(std::lround(far * std::sin(a))),
+                         bow.y() - static_cast<int>(std::lround(far * std::cos(a))));
+      std::optional<QPoint> landed;
+      port.duringWait = [&] {
+        if (!landed && g.fishing.LineDrawn) landed = QPoint(g.fishing.LineX, g.fishing.LineY);
+      };
+      port.boxes.clear();
+      LakeMouseUp(g, click.x(), click.y());
+      port.duringWait = nullptr;
+      EXPECT_TRUE(port.boxes.empty());
+      ASSERT_TRUE(landed);
+      EXPECT_LE(std::hypot(landed->x() - bow.x(), landed->y() - bow.y()), reach);
+      EXPECT_LE(OffLine(bow, click, *landed), 1.0);
+      EXPECT_GT((click.x() - bow.x()) * (landed->x() - bow.x()) + (click.y() - bow.y()) * (landed->y() - bow.y()), 0);
+      EXPECT_FALSE(g.fishing.FishOn);
+    }
+}
 
 TEST_F(Casting, TheLineComesOffExactlyAtEveryAngle) {
   const QImage before = g.lakeView.surface().copy();
@@ -253,6 +312,71 @@ TEST_F(Casting, ClosingTheGameMidRetrieveEndsTheCastCountingNothing) {
   EXPECT_EQ(g.WaitDepth, 0);
   for (TimerId id : {TimerId::Plop, TimerId::Delay, TimerId::Retreive, TimerId::Strike, TimerId::Fight})
     EXPECT_FALSE(g.timerEnabled(id));
+}
+
+// The last cast of a day: the clock runs out while the bait comes in, or the
+// retrieve's time charge takes the day's last seconds and a fish strikes. The
+// day's end then interrupts the cast (a game second of the main timer is
+// played inside the wait), but the cast was made: the ending day's weigh-in
+// counts it, and so does the fish formula.
+TEST_F(Casting, ACastTheDaysEndInterruptsCountsForTheEndingDay) {
+  const struct {
+    int timeLeft;  // before the cast; a 40-pixel Slow retrieve charges 40 seconds
+    bool strike;
+  } cases[] = {{41, false}, {30, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.timeLeft);
+    scroll(5, 8);  // where the fixture starts, not beside the flag of the next day
+    placeBoat(20, 20, 0);
+    g.fishing.CurrentRod = 3;  // the new day took the tackle off
+    g.fishing.CurrentDrawer = 0;
+    g.fishing.CurrentBait = 5;
+    g.fishing.CurrentColor = 5;
+    g.fishing.RetreiveType = 0;
+    g.prefs.PlayLevel = Intermediate;
+    g.tour.TournamentDay = 0;
+    g.tour.ClockRunning = true;
+    g.tour.HourWarningGiven = true;
+    g.tour.DayTimeLeft = c.timeLeft;
+    g.tour.stats = {};
+    g.fishing.FormulaCastsLeft = 5;
+    g.Random.clearScript();
+    if (c.strike) {
+      fishAt(bowX(), bowY() - 36, 0);
+      g.Random.script({0, 1, 0, 0, 0, 1, 50, 0});  // splash; strike; twitch; 1.50 lb; the fight
+    }
+    std::optional<std::string> statsAtWeighIn;
+    int formulaAtWeighIn = -1;
+    port.onModal = [&](WindowId id) {
+      if (id == WindowId::WeighMe && !statsAtWeighIn) {
+        statsAtWeighIn = StatsText(g);
+        formulaAtWeighIn = g.fishing.FormulaCastsLeft;
+      }
+      return ModalResult::Ok;
+    };
+    bool ticked = false, endedWithLineOut = false;
+    port.duringWait = [&] {
+      const bool reeling = g.timerEnabled(TimerId::Retreive) || g.timerEnabled(TimerId::Strike);
+      if (!ticked && reeling && g.tour.DayTimeLeft <= 1) {
+        ticked = true;
+        port.tick(TimerId::Main, 10);
+        endedWithLineOut = g.tour.DayEnding && g.fishing.LineDrawn;
+      }
+    };
+    castAt(0, -40);
+    port.duringWait = nullptr;
+    port.advance(2000);  // the day's end runs once the cast has unwound
+    port.onModal = nullptr;
+    EXPECT_TRUE(endedWithLineOut);
+    ASSERT_TRUE(statsAtWeighIn) << ::testing::PrintToString(port.texts());
+    EXPECT_EQ(statsAtWeighIn->rfind("Number Of Casts Made : 1\r", 0), 0u) << *statsAtWeighIn;
+    EXPECT_EQ(formulaAtWeighIn, 4);
+    EXPECT_EQ(g.tour.TournamentDay, 1);
+    EXPECT_EQ(g.tour.stats.CastCount, 0);  // the next day starts from none
+    EXPECT_FALSE(g.fishing.FishOn);
+    EXPECT_FALSE(g.fishing.LineDrawn);
+    EXPECT_EQ(g.WaitDepth, 0);
+  }
 }
 
 }  // namespace

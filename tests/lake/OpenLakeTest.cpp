@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -10,8 +10,10 @@
 #include "flow/OpenLake.h"
 #include "flow/SaveAndLoad.h"
 #include "lake/LakeTestData.h"
+#include "lake/LakeViewRules.h"
 #include "shell/Files.h"
 #include "shell/Game.h"
+#include "support/GameFixture.h"
 #include "support/TestPort.h"
 
 namespace lwk {
@@ -40,11 +42,11 @@ struct OpenLakeFlow : ::testing::Test {
 };
 
 TEST_F(OpenLakeFlow, ABundledLakeOpensCentredOnTheFlagWithTheBoatBesideIt) {
-  for (const char* name : {"CedarFork", "Sawgrass"}) {
+  for (const char* name : {"CedarFork", "GraniteLake", "Sawgrass"}) {
     SCOPED_TRACE(name);
     const std::string lak = folder() + name + ".LAK";
-    QFile::copy(QString(LWK_GAME_DIR "/") + name + ".LAK", QString::fromStdString(lak));
-    QFile::copy(QString(LWK_GAME_DIR "/") + name + ".dpt", QString::fromStdString(folder() + name + ".dpt"));
+    ShareGameFile(std::string(LWK_GAME_DIR "/") + name + ".LAK", lak);
+    ShareGameFile(std::string(LWK_GAME_DIR "/") + name + ".dpt", folder() + name + ".dpt");
     port.boxes.clear();
     port.openFiles.push_back(lak);
     PickLakeClick(game);
@@ -67,10 +69,17 @@ TEST_F(OpenLakeFlow, ABundledLakeOpensCentredOnTheFlagWithTheBoatBesideIt) {
     EXPECT_EQ(game.view.caption, "Lurewick Professional - " + lake.LakeName + " - Mode: Practice");
     EXPECT_EQ(port.busyCursor, 0);
     EXPECT_GT(port.soundStops, 0);
-    // Sawgrass has no depth file: the game says so and assigns depths.
-    EXPECT_EQ(port.showed("Depth file not found. Assigning depths automatically."), std::string(name) == "Sawgrass");
-    EXPECT_EQ(port.boxes.size(), std::string(name) == "Sawgrass" ? 1u : 0u);
+    // Every lake that comes with the game ships with its depth file: it opens without a word.
+    EXPECT_TRUE(port.boxes.empty());
   }
+}
+
+TEST_F(OpenLakeFlow, ALakeWithoutADepthFileGetsItsDepthsWorkedOut) {
+  OpenLake(game, write("NoDepths.LAK", testdata::LakeText(testdata::OpenLakeGrid())));
+  ASSERT_TRUE(game.view.lakeVisible);
+  EXPECT_EQ(port.texts(), std::vector<std::string>{"Depth file not found. Assigning depths automatically."});
+  const auto& depths = game.lake.DepthMap.cells;
+  EXPECT_GT(*std::max_element(depths.begin(), depths.end()), 0);
 }
 
 TEST_F(OpenLakeFlow, CancelChangesNothing) {
@@ -170,6 +179,62 @@ TEST_F(OpenLakeFlow, WaypointsStayWithTheirOwnLakeWhateverOpensNext) {
   ASSERT_TRUE(game.view.lakeVisible);
   EXPECT_EQ(ReadWholeFile(folder() + "good.wpt"), expected);
   EXPECT_EQ(gps.NextFreeWpt, 1);  // the second lake has none yet
+}
+
+// Switching lakes writes the old lake's waypoint file only when its waypoints
+// changed; a file left as it was keeps its very inode.
+TEST_F(OpenLakeFlow, AWaypointFileIsWrittenOnlyWhenItsWaypointsChanged) {
+  GpsState onFile;
+  onFile.Waypoints[1] = Waypoint{3, 4, "Weed bed"};
+  const std::string first = write("first.LAK", testdata::LakeText(testdata::OpenLakeGrid()));
+  write("first.wpt", EncodeWaypoints(onFile));
+  const std::string second = write("second.LAK", testdata::LakeText(testdata::OpenLakeGrid()));
+  auto inode = [this](const std::string& name) {
+    struct stat st {};
+    return ::stat((folder() + name).c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  const auto fileBefore = inode("first.wpt");
+
+  OpenLake(game, first);
+  ASSERT_TRUE(game.view.lakeVisible);
+  OpenLake(game, second);  // nothing changed on the first lake
+  OpenLake(game, first);   // nor on the second, which has no file
+  EXPECT_EQ(inode("first.wpt"), fileBefore);
+  EXPECT_EQ(inode("second.wpt"), 0u);
+
+  // A new waypoint is written once, when the lake is left.
+  game.boat.gps.Waypoints[2] = Waypoint{5, 6, "Creek mouth"};
+  game.boat.gps.NextFreeWpt = 3;
+  game.boat.gps.Dirty = true;
+  const std::string expected = EncodeWaypoints(game.boat.gps);
+  OpenLake(game, second);
+  EXPECT_EQ(ReadWholeFile(folder() + "first.wpt"), expected);
+  const auto rewritten = inode("first.wpt");
+  SaveWaypointFile(game);  // as quitting does: the second lake is unchanged
+  OpenLake(game, first);
+  OpenLake(game, second);
+  EXPECT_EQ(inode("first.wpt"), rewritten);
+  EXPECT_EQ(inode("second.wpt"), 0u);
+  for (const std::string& text : port.texts()) EXPECT_EQ(text.find("waypoint"), std::string::npos) << text;
+}
+
+// The view is painted once, when the lake is whole: not again when the
+// loading scrolls to the flag.
+TEST_F(OpenLakeFlow, OpeningALakePaintsTheViewOnce) {
+  const std::string lake = write("far.LAK", testdata::LakeText(testdata::OpenLakeGrid()));
+  int wholeViewPaints = 0;
+  port.onSurfaceChanged = [&](int x, int y, int w, int h) {
+    if (x == 0 && y == 0 && w == game.lakeView.width() && h == game.lakeView.height()) ++wholeViewPaints;
+  };
+  for (const auto& start : {std::pair{0, 0}, std::pair{150, 150}}) {
+    game.LakeLoading = false;
+    ScrollLakeView(game, start.first, start.second);
+    wholeViewPaints = 0;
+    OpenLake(game, lake);
+    ASSERT_TRUE(game.view.lakeVisible);
+    EXPECT_NE(game.lakeView.leftCol(), start.first);
+    EXPECT_EQ(wholeViewPaints, 1) << "from " << start.first << "," << start.second;
+  }
 }
 
 TEST_F(OpenLakeFlow, ADepthFileOfZerosIsTakenAsItStands) {

@@ -350,6 +350,8 @@ TEST(QtSetupDialogsTest, AnswersWhatWasPressed) {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr) return;
       pressed = true;
+      // Wide enough for the whole title beside the title bar's buttons.
+      EXPECT_GE(box->width(), QFontMetrics(QApplication::font()).horizontalAdvance(box->windowTitle()) + 100);
       if (c.pressed == QMessageBox::NoButton) {
         box->close();
       } else {

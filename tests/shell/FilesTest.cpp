@@ -105,5 +105,36 @@ TEST(AtomicWrite, StartUpRemovesTheTemporaryACrashLeftAndNothingElse) {
     EXPECT_TRUE(left.contains(kept)) << kept;
 }
 
+// A test's game folder shares the built game's files: the game's own writes
+// (a new file renamed over the old) and a file removed and written again
+// leave the built folder as it was.
+TEST(TestGameFolder, WritesInATestFolderNeverReachTheBuiltGame) {
+  const std::string built = std::string(LWK_GAME_DIR "/");
+  const auto before = BuiltGameFolderState();
+  GameFixture f;
+  const std::string help = FindGameFile(f.folder(), "LWKHELP.HLP");
+  const std::string helpName = help.substr(help.find_last_of('/') + 1);
+  struct stat shared {
+  }, original{}, testFolder{};
+  ASSERT_EQ(::stat(help.c_str(), &shared), 0);
+  ASSERT_EQ(::stat((built + helpName).c_str(), &original), 0);
+  ASSERT_EQ(::stat(f.folder().c_str(), &testFolder), 0);
+  // Folders on one file system share the file itself, not a copy.
+  if (testFolder.st_dev == original.st_dev) {
+    EXPECT_EQ(shared.st_ino, original.st_ino) << "the help file is not shared with the built game";
+  }
+
+  ASSERT_TRUE(WriteFileAtomically(help, "rewritten by the game"));
+  const std::string picture = f.path("IM0.BMP");
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(picture)));
+  QFile rewritten(QString::fromStdString(picture));
+  ASSERT_TRUE(rewritten.open(QIODevice::WriteOnly));
+  rewritten.write("not a picture");
+  rewritten.close();
+
+  EXPECT_EQ(ReadWholeFile(help).value_or(""), "rewritten by the game");
+  EXPECT_TRUE(ChangedGameFiles(before, BuiltGameFolderState()).empty());
+}
+
 }  // namespace
 }  // namespace lwk

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "fishing/Tackle.h"
 #include "shell/qt/TForm1.h"
 #include "support/MainWindowFixture.h"
 #include "support/TextFits.h"
@@ -236,6 +237,38 @@ TEST_F(MainWindow, NoTextIsCutOff) {
     QApplication::processEvents();
     EXPECT_EQ(CutOffTexts(form.get()), QStringList()) << width;
   }
+}
+
+TEST_F(MainWindow, LongTackleNamesShowTheirStartAt640x480) {
+  // The longest rod and bait names the game has.
+  std::string_view rod, bait;
+  for (std::string_view r : RodNames)
+    if (r.size() > rod.size()) rod = r;
+  for (const auto& drawer : BaitCatalogue)
+    for (std::string_view b : drawer)
+      if (b.size() > bait.size()) bait = b;
+  f.game->view.rodInUse = std::string(rod);
+  f.game->view.baitInUse = std::string(bait);
+  form->syncFromGame();
+  QApplication::processEvents();
+  int overlong = 0;
+  for (int i : {0, 1}) {
+    QLineEdit* field = form->bottomField(i);
+    SCOPED_TRACE(field->text().toStdString());
+    overlong += field->fontMetrics().horizontalAdvance(field->text()) > field->contentsRect().width();
+    EXPECT_EQ(field->text().toStdString(), i == 0 ? rod : bait);
+    EXPECT_TRUE(field->alignment() & Qt::AlignLeft);
+    // The first character sits at the field's left edge: the name is not scrolled to its end.
+    EXPECT_EQ(field->cursorPosition(), 0);
+    EXPECT_LE(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 8);
+  }
+  EXPECT_GT(overlong, 0);  // at least one name is longer than its field
+  // Growing and shrinking the window keeps the start in view.
+  form->resize(900, 480);
+  form->resize(640, 480);
+  QApplication::processEvents();
+  EXPECT_LE(form->bottomField(1)->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 8);
+  EXPECT_TRUE(form->grab().save(ScreenshotPath("main-window-tackle-names.png")));
 }
 
 TEST_F(MainWindow, ScreenshotOfTheWindowWithoutALake) {

@@ -5,16 +5,21 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 
 #include "flow/OpenLake.h"
 #include "shell/Files.h"
@@ -23,6 +28,7 @@
 #include "shell/qt/QtPort.h"
 #include "shell/qt/TForm1.h"
 #include "support/GameFixture.h"
+#include "support/MainWindowFixture.h"
 #include "support/TextFits.h"
 
 namespace lwk {
@@ -79,6 +85,119 @@ TEST(QtPortDialogs, TheOpenDialogNamesItsFilterOnceAndListsLakesAndSavedGames) {
                                    dir.path().toStdString()));
   EXPECT_EQ(filterShown, "Lakes (*.LAK) and Saved Games (*.SAV)");
   EXPECT_EQ(listed, (QStringList{"Day2.SAV", "Pine.LAK"}));
+}
+
+TEST(QtPortDialogs, MessageBoxesAreWideEnoughForTheirWholeTitle) {
+  QtPort port;
+  for (const char* text : {"", "No.", "Depth file not found. Assigning depths automatically."}) {
+    int width = 0;
+    QString title;
+    OnNextDialog<QMessageBox>([&](QMessageBox* box) {
+      width = box->width();
+      title = box->windowTitle();
+      if (std::string(text) == "No.") box->grab().save(ScreenshotPath("message-box.png"));
+      box->accept();
+    });
+    port.messageBox(BoxKind::Plain, text, Buttons::Ok);
+    EXPECT_EQ(title, "Lurewick");
+    // The title bar holds the whole title beside the window's buttons.
+    EXPECT_GE(width, QFontMetrics(QApplication::font()).horizontalAdvance(title) + 100) << text;
+  }
+}
+
+// The widths a file dialog's columns need, and what it gives them.
+struct DialogColumns {
+  QStringList cut;     // columns narrower than their heading or widest entry
+  bool whole = false;  // every column fits in the list's visible width
+  QSize size;
+};
+
+DialogColumns ColumnsOf(QFileDialog* dlg) {
+  DialogColumns c;
+  c.size = dlg->size();
+  auto* tree = dlg->findChild<QTreeView*>("treeView");
+  if (!tree) return c;
+  const QFontMetrics fm(tree->font());
+  const QString widest[] = {"Cedar Fork Reservoir.LAK", "1023.9 KiB", "PDF document",
+                            QLocale().toString(QDateTime(QDate(2024, 12, 31), QTime(23, 59)), QLocale::ShortFormat)};
+  QHeaderView* h = tree->header();
+  for (int i = 0; i < 4 && i < h->count(); ++i) {
+    const QString heading = h->model()->headerData(i, Qt::Horizontal).toString();
+    if (h->sectionSize(i) < std::max(h->sectionSizeHint(i), fm.horizontalAdvance(widest[i]) + 8)) c.cut << heading;
+  }
+  c.whole = h->length() <= tree->viewport()->width();
+  return c;
+}
+
+TEST(QtPortDialogs, FileDialogsOpenWideEnoughForTheirColumns) {
+  QTemporaryDir dir;
+  QtPort port;
+  DialogColumns open, save;
+  OnNextDialog<QFileDialog>([&](QFileDialog* dlg) {
+    QApplication::processEvents();
+    open = ColumnsOf(dlg);
+    dlg->grab().save(ScreenshotPath("open-dialog.png"));
+    dlg->reject();
+  });
+  port.openFileDialog("Select A Lake or Saved Game To Fish", {{kLakeFilterText, "*.LAK *.SAV"}},
+                      dir.path().toStdString());
+  OnNextDialog<QFileDialog>([&](QFileDialog* dlg) {
+    QApplication::processEvents();
+    save = ColumnsOf(dlg);
+    dlg->reject();
+  });
+  port.saveFileDialog("Save Game As", {{"Saved Games", "*.SAV"}}, dir.path().toStdString(), "SAV");
+  for (const DialogColumns& c : {open, save}) {
+    EXPECT_EQ(c.cut, QStringList());
+    EXPECT_TRUE(c.whole);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(c.size.width(), screen.width());
+  }
+}
+
+// A desktop without a printer whose player agrees to keep the page as a PDF.
+struct NoPrinterPort : QtPort {
+  Answer messageBox(BoxKind, const std::string&, Buttons) override { return Answer::Yes; }
+};
+
+TEST(QtPortPrinting, WithoutAPrinterThePageIsOfferedAsAPdfNamedAfterIt) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+  QTemporaryDir home;
+  // The player's home is a fresh folder for this test only.
+  struct Env {
+    const char* name;
+    QByteArray old = qgetenv(name);
+    bool had = qEnvironmentVariableIsSet(name);
+    ~Env() { had ? qputenv(name, old) : qunsetenv(name); }
+  } homeVar{"HOME"}, configVar{"XDG_CONFIG_HOME"};
+  qputenv("HOME", home.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", home.filePath(".config").toUtf8());
+  // No documents folder: the home folder.
+  EXPECT_EQ(DocumentsFolder(), home.path());
+  ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
+  const QString docs = home.filePath("Documents");
+  EXPECT_EQ(DocumentsFolder(), docs);
+
+  NoPrinterPort port;
+  QString proposed, folder;
+  int width = 0;
+  OnNextDialog<QFileDialog>([&](QFileDialog* dlg) {
+    QApplication::processEvents();
+    folder = dlg->directory().absolutePath();
+    proposed = dlg->selectedFiles().value(0);
+    width = dlg->width();
+    static_cast<QDialog*>(dlg)->accept();  // as the Save button does
+  });
+  std::unique_ptr<PrinterCanvas> canvas = port.beginPrint("Standings after Day 2");
+  EXPECT_EQ(folder, docs);
+  EXPECT_EQ(proposed, docs + "/Standings after Day 2.pdf");
+  EXPECT_GE(width, 600);
+  ASSERT_NE(canvas, nullptr);
+  canvas->setFont("Ariel", 12, false);
+  canvas->textOut(200, 200, "Standings");
+  EXPECT_TRUE(canvas->endDoc());
+  EXPECT_GT(QFile(docs + "/Standings after Day 2.pdf").size(), 0);
+  EXPECT_EQ(PdfFileName("Day 1 Weigh-In"), "Day 1 Weigh-In.pdf");
 }
 
 TEST(QtPortDialogs, TheWaypointInputBoxIsWideEnoughForItsCaption) {

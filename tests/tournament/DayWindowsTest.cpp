@@ -11,27 +11,37 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 
 #include "flow/OpenLake.h"
 #include "lake/qt/TLakeDraw.h"
 #include "shell/qt/QtPort.h"
 #include "support/MainWindowFixture.h"
+#include "support/PrintedPage.h"
 #include "support/TextFits.h"
 #include "tournament/Standings.h"
 #include "tournament/WeighIn.h"
 #include "tournament/qt/TDQ.h"
 #include "tournament/qt/TShowStan.h"
 #include "tournament/qt/TWeighMe.h"
+#include "tournament/qt/TournamentControls.h"
 
 namespace lwk {
 namespace {
+
+// A label's text with its no-break spaces read as plain spaces.
+QString Spaced(QString text) {
+  return text.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+}
 
 struct DayWindows : ::testing::Test {
   GameFixture f{false};
   void SetUp() override {
     g().GameFolder = std::string(LWK_GAME_DIR) + "/";
     g().ResetGameState();
+    LoadTournamentWindowPictures(g());  // as start-up does
     g().prefs.PlayLevel = Intermediate;
     g().lake.LakeName = "Cedar Fork";
     f.port.today = "6/14/2024";
@@ -65,7 +75,7 @@ TEST_F(DayWindows, TheWeighInWindowShowsTheDay) {
   EXPECT_EQ(w.finalWgt()->text(), "8.50 Lbs.");
   EXPECT_EQ(w.dayPanel(0)->text(), "8.50");
   EXPECT_EQ(w.totPanel()->text(), "8.50");
-  EXPECT_TRUE(w.lunkerPanel()->text().startsWith("The $1000 daily lunker award was won by "));
+  EXPECT_TRUE(Spaced(w.lunkerPanel()->text()).startsWith("The $1000 daily lunker award was won by "));
   EXPECT_EQ(w.viewBtn()->text(), "&View Current Standings");
   EXPECT_TRUE(w.grab().save(ScreenshotPath("weigh-in.png")));
   w.seeStatsBtn()->click();
@@ -74,6 +84,38 @@ TEST_F(DayWindows, TheWeighInWindowShowsTheDay) {
   EXPECT_EQ(f.port.modalShown.back(), WindowId::ShowStan);
   w.okBtn()->click();
   EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(DayWindows, TheLunkerLineBreaksOnlyBetweenItsPhrases) {
+  dayWithFish();
+  g().tour.weighIn.lunkerPanel = "The $1000 daily lunker award was won by Rosa Quintanilla with a 4.00 lb. fish.";
+  TWeighMe w(g(), nullptr);
+  w.show();
+  QApplication::processEvents();
+  QLabel* label = w.lunkerPanel();
+  EXPECT_EQ(Spaced(label->text()).toStdString(), g().tour.weighIn.lunkerPanel);
+  EXPECT_TRUE(label->wordWrap());
+  // Laid out as the label lays it out, at its own width and narrower ones.
+  for (int width = label->contentsRect().width(); width >= 300; width -= 9) {
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      lines << Spaced(label->text().mid(line.textStart(), line.textLength())).trimmed();
+    }
+    layout.endLayout();
+    SCOPED_TRACE(lines.join(" / ").toStdString());
+    // Each phrase sits whole on one line.
+    for (const char* phrase : {"The $1000 daily lunker award was won by", "Rosa Quintanilla", "with a 4.00 lb. fish."})
+      EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(phrase); }))
+          << phrase << " at " << width;
+  }
+  EXPECT_TRUE(w.grab().save(ScreenshotPath("weigh-in-lunker.png")));
+  w.close();
 }
 
 TEST_F(DayWindows, TheStandingsHighlightThePlayer) {
@@ -183,43 +225,107 @@ TEST(DayBannerOverTheLake, ShowsTheDayForTwoSecondsThenRestoresTheLake) {
 }
 
 // The printouts through Qt's own printer, kept as PDFs and looked at as PNGs.
-struct PdfPort : TestPort {
-  QString path;
-  std::unique_ptr<PrinterCanvas> beginPrint(const std::string& title) override {
-    return PdfCanvas(path, QString::fromStdString(title));
+struct DayPrintouts : ::testing::Test {
+  PdfPrintPort port;
+  Game g{port};
+  void SetUp() override {
+    port.game = &g;
+    g.prefs.PlayLevel = Professional;
+    g.lake.LakeName = "Cedar Fork Reservoir";
+    port.today = "12/31/2024";
+    // A player's name of the full twenty characters.
+    port.inputs.push_back(std::string("Maximilian Worthings"));
+    NewField(g);
+  }
+  // Prints into build/screenshots/<name>.pdf and renders it to <name>.png.
+  void print(const char* name, void (*printBtnClick)(Game&)) {
+    port.path = ScreenshotPath(QString(name) + ".pdf");
+    QFile::remove(port.path);
+    printBtnClick(g);
+    QFile pdf(port.path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << name;
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    RenderPage(port.path, ScreenshotPath(QString(name) + ".png"));
+  }
+  const PrintedBox* box(const std::string& text) const {
+    for (const PrintedBox& b : port.boxes)
+      if (b.text == text) return &b;
+    return nullptr;
   }
 };
 
-void Render(const QString& pdf, const QString& png) {
-  QString base = png;
-  base.chop(4);
-  QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", pdf, base});
-}
-
-TEST(DayPrintouts, TheWeighInSheetAndTheStandingsPrintToPdf) {
-  PdfPort port;
-  Game g(port);
-  port.game = &g;
-  g.prefs.PlayLevel = Professional;
-  g.lake.LakeName = "Cedar Fork";
-  port.inputs.push_back(std::string("Casey Brook"));
-  NewField(g);
+TEST_F(DayPrintouts, TheWeighInSheetPrintsToPdfUnderTheDaysName) {
   g.tour.LiveWell[0] = {5.12, 0, true};
   g.tour.LiveWell[1] = {3.4, 1, false};
   g.tour.LiveWellCount = 2;
+  g.tour.TournamentDay = 1;
   WeighMeFormShow(g);
-  port.path = ScreenshotPath("weigh-in-print.pdf");
-  WeighInPrintBtnClick(g);
+  print("weigh-in-print", WeighInPrintBtnClick);
+  EXPECT_TRUE(port.boxes.size() > 20u);
+  EXPECT_EQ(port.titles, std::vector<std::string>{"Day 2 Weigh-In"});
+  EXPECT_EQ(CrowdedTexts(port.boxes, 20), QStringList());
+  EXPECT_EQ(TextsOffThePage(port.boxes, port.pageWidth), QStringList());
+  EXPECT_NE(box("Lurewick Tournament Weigh In Sheet - Day 2"), nullptr);
+}
+
+TEST_F(DayPrintouts, TheStandingsHeadingsStandOverTheirColumns) {
+  // The final standings, every column filled with the widest figures.
+  for (auto& e : g.tour.TournamentField) e.DayWeight = {20.99, 20.99, 20.99};
+  g.tour.TournamentField[kPlayerRow].DayWeight = {28.88, 28.88, 28.88};
+  g.tour.DayLunker = {{{7.99, "Rosa Quintanilla"}, {7.99, "Ingrid Halvorsen"}, {8.88, "Maximilian Worthings"}}};
+  g.tour.TournamentDay = 2;
+  g.tour.TournamentOver = true;
   StandingsFormShow(g);
-  port.path = ScreenshotPath("standings-print.pdf");
-  StandingsPrintBtnClick(g);
-  EXPECT_TRUE(port.boxes.empty());
-  for (const char* name : {"weigh-in-print", "standings-print"}) {
-    QFile pdf(ScreenshotPath(QString(name) + ".pdf"));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << name;
-    EXPECT_TRUE(pdf.read(5) == "%PDF-");
-    Render(pdf.fileName(), ScreenshotPath(QString(name) + ".png"));
+  print("standings-print", StandingsPrintBtnClick);
+  EXPECT_EQ(port.titles, std::vector<std::string>{"Final Standings"});
+  EXPECT_EQ(CrowdedTexts(port.boxes, 20), QStringList());
+  EXPECT_EQ(TextsOffThePage(port.boxes, port.pageWidth), QStringList());
+
+  // The first row: the player's 86.64 on top.
+  const PrintedBox* first = box("Maximilian Worthings");
+  ASSERT_NE(first, nullptr);
+  std::vector<int> rowX;
+  for (const PrintedBox& b : port.boxes)
+    if (b.y == first->y) rowX.push_back(b.x);
+  ASSERT_EQ(rowX.size(), 6u);  // position, angler, three days, total
+  const char* headings[] = {"Angler", "Day 1 Wgt", "Day 2 Wgt", "Day 3 Wgt", "TOTAL"};
+  for (int c = 0; c < 5; ++c) {
+    SCOPED_TRACE(headings[c]);
+    const PrintedBox* h = box(headings[c]);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->x, rowX[static_cast<size_t>(c) + 1]);
+    EXPECT_LT(h->y, first->y);
   }
+  // The rule under the headings runs past the end of the TOTAL column.
+  const PrintedBox* total = box("86.64");
+  ASSERT_NE(total, nullptr);
+  const PrintedBox* rule = box(std::string(110, '-'));
+  ASSERT_NE(rule, nullptr);
+  EXPECT_GE(rule->ink.right(), total->ink.right());
+}
+
+TEST_F(DayPrintouts, TheStandingsAreOfferedUnderTheDaysTheyHold) {
+  const struct {
+    int day;
+    bool weighing;  // printed from the weigh-in window of that day
+    bool over;
+    const char* name;
+  } cases[] = {
+      {0, true, false, "Standings after Day 1"}, {1, false, false, "Standings after Day 1"},
+      {1, true, false, "Standings after Day 2"}, {2, false, false, "Standings after Day 2"},
+      {2, true, true, "Final Standings"},
+  };
+  for (const auto& c : cases) {
+    g.tour.TournamentDay = c.day;
+    g.tour.DayEnding = c.weighing;
+    g.tour.TournamentOver = c.over;
+    EXPECT_EQ(StandingsPrintName(g.tour), c.name) << c.day << c.weighing;
+  }
+  g.tour.TournamentDay = 1;
+  g.tour.DayEnding = true;
+  StandingsFormShow(g);
+  print("standings-day2-print", StandingsPrintBtnClick);
+  EXPECT_EQ(port.titles, std::vector<std::string>{"Standings after Day 2"});
 }
 
 }  // namespace

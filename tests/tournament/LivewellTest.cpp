@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include "shell/Files.h"
 #include "support/GameFixture.h"
 #include "tournament/Livewell.h"
@@ -241,8 +239,7 @@ TEST(LiveWellPictures, EachMissingPictureSaysSoAndStaysBlank) {
                            "SmSMl", "MedSMl", "BigSMl", "LWindOn", "LWindOff", "LWnormal", "LWrun"}) {
     if (std::string(name) == "SmLMr" || std::string(name) == "LWindOff" || std::string(name) == "LWrun") continue;
     const std::string file = std::string(name) + ".BMP";
-    ASSERT_TRUE(
-        QFile::copy(QString::fromStdString(FindGameFile(LWK_GAME_DIR, file)), QString::fromStdString(f.path(file))));
+    ASSERT_TRUE(ShareGameFile(FindGameFile(LWK_GAME_DIR, file), f.path(file)));
   }
   LoadLiveWellPictures(*f.game);
   EXPECT_EQ(f.port.texts(),

@@ -327,26 +327,34 @@ TEST_F(Records, ThePrintoutListsBothTables) {
   const auto& job = f.port.printJobs[0];
   EXPECT_TRUE(job.ended);
   EXPECT_EQ(f.port.busyCursor, 0);
-  const std::string dashes(70, '-');
-  std::vector<TestPort::PrintedText> want = {
-      {100, 200, "Lurewick Big Fish Records"},
-      {100, 270, dashes},
-      {100, 320, "   Angler            Species       Weight     Date     Lake"},
-      {100, 370, dashes},
-      {100, 420, "A"},
-      {730, 420, "Largemouth"},
-      {1150, 420, "5.00"},
-      {1500, 420, "d"},
-      {1750, 420, "L"},
-      {100, 1070, "Lurewick 3 Day Total Weight Records"},
-      {100, 1140, dashes},
-      {100, 1190, "   Angler            Skill           Weight     Date     Lake"},
-      {100, 1240, dashes},
-      {100, 1290, "X"},
-      {730, 1290, "Novice"},
-      {1200, 1290, "20.00"},
-      {1500, 1290, "e"},
-      {1750, 1290, "M"}};
+  const std::string dashes(120, '-');
+  std::vector<TestPort::PrintedText> want = {{100, 200, "Lurewick Big Fish Records"},
+                                             {100, 270, dashes},
+                                             // Each heading over its column.
+                                             {100, 320, "Angler"},
+                                             {730, 320, "Species"},
+                                             {1150, 320, "Weight"},
+                                             {1400, 320, "Date"},
+                                             {1750, 320, "Lake"},
+                                             {100, 370, dashes},
+                                             {100, 420, "A"},
+                                             {730, 420, "Largemouth"},
+                                             {1150, 420, "5.00"},
+                                             {1400, 420, "d"},
+                                             {1750, 420, "L"},
+                                             {100, 1070, "Lurewick 3 Day Total Weight Records"},
+                                             {100, 1140, dashes},
+                                             {100, 1190, "Angler"},
+                                             {730, 1190, "Skill"},
+                                             {1150, 1190, "Weight"},
+                                             {1400, 1190, "Date"},
+                                             {1750, 1190, "Lake"},
+                                             {100, 1240, dashes},
+                                             {100, 1290, "X"},
+                                             {730, 1290, "Novice"},
+                                             {1150, 1290, "20.00"},
+                                             {1400, 1290, "e"},
+                                             {1750, 1290, "M"}};
   ASSERT_EQ(job.texts.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {
     EXPECT_EQ(job.texts[i].x, want[i].x) << i;

@@ -12,6 +12,7 @@
 #include "flow/OpenLake.h"
 #include "flow/SaveAndLoad.h"
 #include "lake/LakeTestData.h"
+#include "tournament/Counters.h"
 #include "tournament/HandMadeSave.h"
 #include "tournament/Livewell.h"
 #include "tournament/TournamentFixture.h"
@@ -132,6 +133,36 @@ TEST_F(SaveLoad, ADayTwoTournamentComesBackAsItWasWithFreshFish) {
   seconds(1);
   EXPECT_EQ(port.topNotes.size(), 1u);
   EXPECT_TRUE(port.neverInterruptedWithTimer());
+}
+
+// Practice has no day's end: counters at their limit stay there through the
+// main timer's ticks and a catch, and the game saves a file it loads again.
+TEST_F(SaveLoad, CountersAtTheirLimitStayThereInPlayAndTheirFileLoadsAgain) {
+  g.prefs.PlayLevel = Practice;
+  g.tour.ClockRunning = true;
+  putFish(3.0);
+  g.tour.AeratorOn = true;
+  DayStatistics& s = g.tour.stats;
+  for (int* c :
+       {&g.tour.LiveWellTicks, &g.tour.AeratorTicks, &s.CastCount, &s.BassCaught, &s.BassCulled, &s.NonBassCaught,
+        &s.ShortFishCaught, &s.StrikesMissed, &s.FishLost, &s.LinesBroken, &g.boat.CitationCount})
+    *c = kCounterLimit;
+  g.boat.DayExpenses = kExpensesLimit;
+  seconds(3);
+  LandFish(g, 0, 2.5);
+  EXPECT_EQ(g.tour.LiveWellTicks, kCounterLimit);
+  EXPECT_EQ(g.tour.AeratorTicks, kCounterLimit);
+  EXPECT_EQ(s.BassCaught, kCounterLimit);
+  save("limits.SAV");
+  ASSERT_TRUE(DecodeSavedGame(bytesOf("limits.SAV")).ok());
+  open("limits.SAV");
+  EXPECT_TRUE(port.boxes.empty() || port.texts().back() == kDepthNotice);
+  EXPECT_TRUE(g.view.lakeVisible);
+  EXPECT_EQ(g.tour.LiveWellTicks, kCounterLimit);
+  EXPECT_EQ(g.tour.stats.CastCount, kCounterLimit);
+  EXPECT_EQ(g.tour.LiveWellCount, 2);
+  seconds(1);
+  EXPECT_EQ(g.tour.LiveWellTicks, kCounterLimit);
 }
 
 TEST_F(SaveLoad, AHandMadeFileLoadsIntoTheGameAndSavesAsTheSameBytes) {

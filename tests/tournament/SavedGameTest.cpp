@@ -8,6 +8,7 @@
 #include <limits>
 #include <set>
 
+#include "tournament/Counters.h"
 #include "tournament/HandMadeSave.h"
 #include "tournament/SavedGameFormat.h"
 
@@ -188,6 +189,15 @@ TEST(SavedGame, RefusesValuesTheGameCannotUse) {
       {"LiveWell[3]", [](HandMadeSave& f) { f.f64(340, 1.5); }},  // a weight in an empty place
       {"LiveWell[0]", [](HandMadeSave& f) { f.u8(312, 255); }},   // a weight with no bass
       {"LiveWellCount", [](HandMadeSave& f) { f.i32(364, 6); }},
+      // The count must name exactly the places that hold a fish (the file's three).
+      {"LiveWellCount", [](HandMadeSave& f) { f.i32(364, 0); }},
+      {"LiveWellCount", [](HandMadeSave& f) { f.i32(364, 2); }},
+      {"LiveWellCount", [](HandMadeSave& f) { f.i32(364, 4); }},
+      {"LiveWellCount",
+       [](HandMadeSave& f) {
+         f.f64(304 + 12 * 1, 0.0);  // place 1 emptied: fish in places 0 and 2 only
+         f.u8(312 + 12 * 1, 255);
+       }},
       {"RodSetups[0].Drawer", [](HandMadeSave& f) { f.i32(368, 7); }},
       {"RodSetups[0]", [](HandMadeSave& f) { f.i32(368 + 4, 3); }},          // a bait with no drawer
       {"RodSetups[4]", [](HandMadeSave& f) { f.i32(368 + 64, 2); }},         // bait 53 is not a spoon
@@ -208,6 +218,7 @@ TEST(SavedGame, RefusesValuesTheGameCannotUse) {
       {"StrikingSlot", [](HandMadeSave& f) { f.u8(662, 6); }},
       {"TournamentDay", [](HandMadeSave& f) { f.u8(665, 3); }},
       {"DayExpenses", [inf](HandMadeSave& f) { f.f64(676, inf); }},
+      {"DayExpenses", [](HandMadeSave& f) { f.f64(676, kExpensesLimit * 1.5); }},
       {"PlayerDayWeight[1]", [](HandMadeSave& f) { f.f64(692, -1.0); }},
       {"TournamentField[40].Name", [](HandMadeSave& f) { f.u8(708 + 48 * 40, 21); }},
       {"TournamentField[3].DayWeight[0]", [nan](HandMadeSave& f) { f.f64(708 + 48 * 3 + 24, -nan); }},
@@ -227,6 +238,34 @@ TEST(SavedGame, RefusesValuesTheGameCannotUse) {
     const SavedGameResult r = DecodeSavedGame(std::span<const std::uint8_t>(file.bytes));
     EXPECT_FALSE(r.ok()) << c.field;
     EXPECT_THAT(r.error, HasSubstr(c.field));
+  }
+}
+
+// Every counter play adds to is taken from 0 up to the limit at which play
+// stops it, and refused below or above: nothing loaded can wrap on the next
+// tick, cast or catch.
+TEST(SavedGame, CountersLoadFromZeroUpToTheirLimitOnly) {
+  const struct {
+    const char* field;
+    int offset;
+  } counters[] = {{"CastCount", 652},    {"CitationCount", 656},  {"AeratorTicks", 2792},  {"LiveWellTicks", 2796},
+                  {"BassCaught", 2804},  {"BassCulled", 2808},    {"NonBassCaught", 2812}, {"ShortFishCaught", 2816},
+                  {"LinesBroken", 2820}, {"StrikesMissed", 2824}, {"FishLost", 2828}};
+  for (const auto& c : counters) {
+    SCOPED_TRACE(c.field);
+    for (std::int32_t v : {0, 1, kCounterLimit}) {
+      HandMadeSave file;
+      file.i32(c.offset, v);
+      EXPECT_TRUE(DecodeSavedGame(std::span<const std::uint8_t>(file.bytes)).ok()) << v;
+    }
+    for (std::int32_t v :
+         {-1, kCounterLimit + 1, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()}) {
+      HandMadeSave file;
+      file.i32(c.offset, v);
+      const SavedGameResult r = DecodeSavedGame(std::span<const std::uint8_t>(file.bytes));
+      EXPECT_FALSE(r.ok()) << v;
+      EXPECT_THAT(r.error, HasSubstr(c.field)) << v;
+    }
   }
 }
 

@@ -136,6 +136,38 @@ TEST_F(Standings, SortByTotalAndShowOnlyTheDaysWeighed) {
   EXPECT_EQ(port.texts().back(), "The weigh in has not happened yet\rso no standings are available.");
 }
 
+// A finished tournament's final standings, then a new tournament whose player
+// skips the standings after day 1: the day-2 view shows nothing of the last
+// tournament, and the grid is empty before any weigh-in.
+TEST_F(Standings, ANewTournamentStartsWithEmptyStandings) {
+  auto& f = g.tour.TournamentField;
+  for (auto& e : f) e.DayWeight = {1.5, 2.5, 3.5};
+  g.tour.TournamentDay = 2;
+  g.tour.TournamentOver = true;
+  StandingsFormShow(g);
+  ASSERT_EQ(g.tour.standings.rows[0][4], "3.50");
+
+  // The new game reset and the entry form, as opening a lake runs them.
+  g.ResetGameState();
+  for (size_t p = 0; p < g.tour.standings.rows.size(); ++p) {
+    const std::array<std::string, 6> empty{std::to_string(p + 1), "", "", "", "", ""};
+    EXPECT_EQ(g.tour.standings.rows[p], empty) << p;
+    EXPECT_FALSE(g.tour.standings.highlighted[p]) << p;
+  }
+  g.tour.standings.rows[5][4] = "9.99";  // whatever the view held, the new field clears it
+  port.inputs.push_back(std::string("Robin Reel"));
+  NewField(g);
+  EXPECT_EQ(g.tour.standings.rows[5][4], "");
+  for (auto& e : f) e.DayWeight = {2.0, 0, 0};
+  g.tour.TournamentDay = 1;  // day 1 weighed in, its standings never looked at
+  ViewCurrentStandings1Click(g);
+  for (const auto& row : g.tour.standings.rows) {
+    EXPECT_EQ(row[2], "2.00");
+    EXPECT_EQ(row[4], "") << row[1];
+    EXPECT_EQ(row[5], "2.00");
+  }
+}
+
 TEST_F(Standings, ThePrintoutFollowsTheGrid) {
   g.tour.TournamentDay = 2;
   g.tour.TournamentOver = true;
@@ -154,7 +186,13 @@ TEST_F(Standings, ThePrintoutFollowsTheGrid) {
   EXPECT_EQ(at(200, 200), "Body Of Water: Test Pond");
   EXPECT_EQ(at(200, 250), "Skill Level: Novice");
   EXPECT_EQ(at(200, 300), "Angler: Casey Brook");
-  EXPECT_EQ(at(200, 450), std::string(66, '-'));
+  // The headings over their columns, the rule under them across all of them.
+  EXPECT_EQ(at(300, 400), "Angler");
+  EXPECT_EQ(at(925, 400), "Day 1 Wgt");
+  EXPECT_EQ(at(1300, 400), "Day 2 Wgt");
+  EXPECT_EQ(at(1650, 400), "Day 3 Wgt");
+  EXPECT_EQ(at(2000, 400), "TOTAL");
+  EXPECT_EQ(at(200, 450), std::string(110, '-'));
   EXPECT_EQ(at(200, 490), "1");
   EXPECT_EQ(at(300, 490), g.tour.standings.rows[0][1]);
   EXPECT_EQ(at(925, 490), "0.00");

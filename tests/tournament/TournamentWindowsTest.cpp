@@ -14,11 +14,14 @@
 #include "shell/qt/TForm1.h"
 #include "support/GameFixture.h"
 #include "support/MainWindowFixture.h"
+#include "support/PrintedPage.h"
 #include "support/TextFits.h"
 #include "tournament/Livewell.h"
 #include "tournament/Records.h"
+#include "tournament/qt/TDQ.h"
 #include "tournament/qt/TLiveWell.h"
 #include "tournament/qt/TRecords.h"
+#include "tournament/qt/TournamentControls.h"
 
 namespace lwk {
 namespace {
@@ -30,6 +33,7 @@ struct TournamentWindows : ::testing::Test {
   void SetUp() override {
     g().GameFolder = std::string(LWK_GAME_DIR) + "/";
     g().ResetGameState();
+    LoadTournamentWindowPictures(g());  // as start-up does
   }
   Game& g() { return *f.game; }
 };
@@ -127,31 +131,75 @@ TEST_F(TournamentWindows, TheRecordsWindowListsBothTables) {
   EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 
-// The printout through Qt's own printer, kept as a PDF to look at.
-struct PdfPort : TestPort {
-  QString path;
-  std::unique_ptr<PrinterCanvas> beginPrint(const std::string& title) override {
-    return PdfCanvas(path, QString::fromStdString(title));
-  }
-};
-
-TEST(RecordsPrintout, PrintsToAPdfPage) {
-  PdfPort port;
+// The printout through Qt's own printer, kept as a PDF and looked at as a PNG.
+TEST(RecordsPrintout, TheDatesStandClearOfTheLakesAndTheHeadingsOverTheirColumns) {
+  PdfPrintPort port;
   Game g(port);
   port.game = &g;
   port.path = ScreenshotPath("records-print.pdf");
   QFile::remove(port.path);
   RecordsState& r = g.tour.records;
-  r.BigFishRecords[0] = {"Pat Caster", "6/1/2024", "9.84", "Cedar Hollow", "Largemouth"};
-  r.BigFishRecords[1] = {"Zoë Marsh", "5/12/2024", "7.31", "Pine Flats", "Smallmouth"};
+  // The widest dates a record holds (ten characters) beside the lake's name.
+  r.BigFishRecords[0] = {"Maximilian Worthings", "12/31/2024", "11.07", "Cedar Fork Reservoir", "Smallmouth"};
+  r.BigFishRecords[1] = {"Zoë Marsh", "5/12/2024", "7.31", "Pine Flats", "Largemouth"};
   r.BigFishRecords[2] = {"Lee Drum", "4/2/2024", "5.02", "Cedar Hollow", "Spotted"};
-  r.BigStringerRecords[0] = {"Pat Caster", "Professional", "6/3/2024", "38.15", "Cedar Hollow"};
-  r.BigStringerRecords[1] = {"Sam Reed", "Novice", "5/20/2024", "22.60", "Pine Flats"};
+  r.BigStringerRecords[0] = {"Maximilian Worthings", "Intermediate", "12/28/2024", "108.88", "Cedar Fork Reservoir"};
+  r.BigStringerRecords[1] = {"Sam Reed", "Professional", "5/20/2024", "22.60", "Pine Flats"};
   RecordsPrintBtnClick(g);
-  EXPECT_TRUE(port.boxes.empty());
+  EXPECT_TRUE(port.boxes.size() > 30u);
+  EXPECT_TRUE(port.texts().empty());
+  EXPECT_EQ(port.titles, std::vector<std::string>{"All-Time Records"});
+  EXPECT_EQ(CrowdedTexts(port.boxes, 20), QStringList());
+  EXPECT_EQ(TextsOffThePage(port.boxes, port.pageWidth), QStringList());
+  // Each heading starts where its column's entries start.
+  auto xOf = [&](const std::string& text, int nth = 0) {
+    for (const PrintedBox& b : port.boxes)
+      if (b.text == text && nth-- == 0) return b.x;
+    return -1;
+  };
+  const std::pair<const char*, const char*> columns[] = {
+      {"Species", "Smallmouth"}, {"Weight", "11.07"}, {"Date", "12/31/2024"}, {"Lake", "Pine Flats"}};
+  for (const auto& [heading, entry] : columns) EXPECT_EQ(xOf(heading), xOf(entry)) << heading;
+  EXPECT_EQ(xOf("Skill"), xOf("Intermediate"));
+  EXPECT_EQ(xOf("Weight", 1), xOf("108.88"));
+  EXPECT_EQ(xOf("Date", 1), xOf("12/28/2024"));
   QFile pdf(port.path);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(5) == "%PDF-");
+  RenderPage(port.path, ScreenshotPath("records-print.png"));
+}
+
+// Start-up loads the windows' pictures but builds none of the hidden windows;
+// each is built, hidden and under its own name, the first time it is asked
+// for, and then kept.
+TEST(GameAppWindows, HiddenWindowsAreBuiltOnFirstUseWithTheirPicturesLoadedAtStartUp) {
+  QTemporaryDir dir;
+  CopyGameData(dir.path().toStdString());
+  GameApp app;
+  ASSERT_TRUE(app.start(dir.path()));
+  const std::pair<WindowId, const char*> windows[] = {
+      {WindowId::LakeMap, "TLakeMap"}, {WindowId::LiveWell, "TLiveWell"},
+      {WindowId::RodBox, "TRodBox"},   {WindowId::TBdrawer, "TTBdrawer"},
+      {WindowId::WeighMe, "TWeighMe"}, {WindowId::ShowStan, "TShowStan"},
+      {WindowId::Records, "TRecords"}, {WindowId::DQ, "TDQ"},
+      {WindowId::TopNote, "TTopNote"}, {WindowId::PickWPT, "TPickWPT"}};
+  for (const auto& [id, name] : windows) EXPECT_EQ(app.port().builtWindow(id), nullptr) << name;
+  const Pictures& pictures = app.game().pictures;
+  for (const char* picture : {"LWnormal", "LWrun", "LWindOn", "LWindOff", "DQ"})
+    EXPECT_FALSE(pictures.single(picture).isNull()) << picture;
+  EXPECT_EQ(pictures.fishPictures.frames.size(), 12u);
+
+  for (const auto& [id, name] : windows) {
+    QWidget* w = app.port().window(id);
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_EQ(w->objectName(), name);
+    EXPECT_FALSE(w->isVisible()) << name;
+    EXPECT_EQ(w->parentWidget(), app.mainWindow()) << name;
+    EXPECT_EQ(app.port().window(id), w) << name;
+  }
+  auto* dq = qobject_cast<TDQ*>(app.port().window(WindowId::DQ));
+  ASSERT_NE(dq, nullptr);
+  EXPECT_FALSE(dq->image()->pixmap().isNull());
 }
 
 TEST(GameAppWindows, TheLivewellButtonAndTheRecordsItemOpenTheRealWindows) {

@@ -1,7 +1,5 @@
 #include "lake/qt/LakeControls.h"
 
-#include <QPointer>
-
 #include "flow/OpenLake.h"
 #include "lake/LakeMap.h"
 #include "lake/LakeViewRules.h"
@@ -18,14 +16,17 @@ void WireLakeControls(Game& game, TForm1& form, QtPort& port) {
   form.clickHandlers[Ctl::MapBtn] = [&game] { MapBtnClick(game); };
   form.clickHandlers[Ctl::FindBoatBtn] = [&game] { FindBoatBtnClick(game); };
   form.clickHandlers[Ctl::ViewWeatherWaterConditions1] = [&game] { ViewWeatherWaterConditions1Click(game); };
-  auto* map = new TLakeMap(game, &form);
-  map->onRaiseMainWindow = [&form] {
-    form.raise();
-    form.activateWindow();
-  };
-  port.registerWindow(WindowId::LakeMap, map);
-  port.onWindowChanged(WindowId::LakeMap, [map = QPointer<TLakeMap>(map)] {
-    if (map) map->refresh();
+  port.registerWindow(WindowId::LakeMap, [&game, &form]() -> QWidget* {
+    auto* map = new TLakeMap(game, &form);
+    map->onRaiseMainWindow = [&form] {
+      form.raise();
+      form.activateWindow();
+    };
+    return map;
+  });
+  // A map not built yet shows the game's map when it first opens.
+  port.onWindowChanged(WindowId::LakeMap, [&port] {
+    if (auto* map = qobject_cast<TLakeMap*>(port.builtWindow(WindowId::LakeMap))) map->refresh();
   });
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -51,6 +52,15 @@ SetupAnswer QtSetupDialogs::Show(SetupBox kind, const QString& text, SetupButton
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       box.setDefaultButton(QMessageBox::Yes);
       break;
+  }
+  // A short text leaves the box narrower than its title ("SetUp"), which the
+  // desktop then cuts: a spacer across the box's layout makes room for the
+  // title beside the title bar's buttons. Last, as the buttons lay it out anew.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    constexpr int kTitleBarButtonsWidth = 120;
+    const int titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(box.windowTitle());
+    grid->addItem(new QSpacerItem(titleWidth + kTitleBarButtonsWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
   }
   switch (box.exec()) {
     case QMessageBox::Ok:

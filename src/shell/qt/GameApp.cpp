@@ -1,7 +1,6 @@
 #include "shell/qt/GameApp.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QScreen>
 
@@ -20,20 +19,6 @@
 
 namespace lwk {
 
-namespace {
-
-// A window whose contents arrive with a later part of the game: it exists,
-// carries its name and caption, and stays hidden until it is asked for.
-QDialog* PlaceholderWindow(QWidget* parent, const char* name, const char* caption) {
-  auto* d = new QDialog(parent);
-  d->setObjectName(name);
-  d->setWindowTitle(caption);
-  d->resize(320, 200);
-  return d;
-}
-
-}  // namespace
-
 GameApp::GameApp() : GameApp(std::make_unique<QtPort>()) {}
 
 GameApp::GameApp(std::unique_ptr<QtPort> port) : port_(std::move(port)), game_(std::make_unique<Game>(*port_)) {}
@@ -46,29 +31,23 @@ GameApp::~GameApp() {
 void GameApp::createWindows() {
   main_ = new TForm1(*game_);
   port_->attach(game_.get(), main_);
-  const struct {
-    WindowId id;
-    const char* name;
-    const char* caption;
-  } later[] = {
-      {WindowId::LakeMap, "TLakeMap", "Lake Map"},    {WindowId::LiveWell, "TLiveWell", "Livewell Control Center"},
-      {WindowId::RodBox, "TRodBox", "Rod Selection"}, {WindowId::TBdrawer, "TTBdrawer", "Tacklebox"},
-      {WindowId::WeighMe, "TWeighMe", "Weigh-In"},    {WindowId::ShowStan, "TShowStan", "Standings"},
-      {WindowId::Records, "TRecords", "Records"},     {WindowId::DQ, "TDQ", "Disqualified"}};
-  // Created hidden in this order and kept until the program ends.
-  for (const auto& w : later) {
-    QWidget* window = w.id == WindowId::LiveWell   ? CreateLiveWellWindow(*game_, *port_, main_)
-                      : w.id == WindowId::RodBox   ? new TRodBox(*game_, main_)
-                      : w.id == WindowId::TBdrawer ? new TTBdrawer(*game_, main_)
-                      : w.id == WindowId::WeighMe  ? CreateWeighInWindow(*game_, main_)
-                      : w.id == WindowId::ShowStan ? CreateStandingsWindow(*game_, main_)
-                      : w.id == WindowId::Records  ? CreateRecordsWindow(*game_, main_)
-                      : w.id == WindowId::DQ       ? CreateDisqualificationWindow(*game_, main_)
-                                                   : PlaceholderWindow(main_, w.name, w.caption);
-    port_->registerWindow(w.id, window);
-  }
-  port_->registerWindow(WindowId::TopNote, new TTopNote(main_));
-  port_->registerWindow(WindowId::PickWPT, new TPickWPT(*game_, main_));
+  // The other windows' pictures load now, in the windows' order, so that a
+  // missing one says so at start-up; their widgets are built the first time
+  // the game shows them (the lake map's with the lake controls), hidden, and
+  // kept until the program ends.
+  LoadTournamentWindowPictures(*game_);
+  Game& g = *game_;
+  QtPort& port = *port_;
+  TForm1* main = main_;
+  port.registerWindow(WindowId::LiveWell, [&g, &port, main] { return CreateLiveWellWindow(g, port, main); });
+  port.registerWindow(WindowId::RodBox, [&g, main] { return new TRodBox(g, main); });
+  port.registerWindow(WindowId::TBdrawer, [&g, main] { return new TTBdrawer(g, main); });
+  port.registerWindow(WindowId::WeighMe, [&g, main] { return CreateWeighInWindow(g, main); });
+  port.registerWindow(WindowId::ShowStan, [&g, main] { return CreateStandingsWindow(g, main); });
+  port.registerWindow(WindowId::Records, [&g, main] { return CreateRecordsWindow(g, main); });
+  port.registerWindow(WindowId::DQ, [&g, main] { return CreateDisqualificationWindow(g, main); });
+  port.registerWindow(WindowId::TopNote, [main] { return new TTopNote(main); });
+  port.registerWindow(WindowId::PickWPT, [&g, main] { return new TPickWPT(g, main); });
 }
 
 void GameApp::wireControls() {

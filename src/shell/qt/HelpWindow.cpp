@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 
 #include "shell/Files.h"
+#include "shell/qt/QtPort.h"
 
 namespace lwk {
 
@@ -31,7 +32,10 @@ HelpWindow::HelpWindow(const QString& gameFolder, QWidget* parent) : QDialog(par
 
 void HelpWindow::showTopic(int number) {
   if (topics_.isEmpty()) {
-    QMessageBox::critical(parentWidget(), "Lurewick", "ERROR: Unable to open the help file LWKHELP.HLP.");
+    QMessageBox box(QMessageBox::Critical, "Lurewick", "ERROR: Unable to open the help file LWKHELP.HLP.",
+                    QMessageBox::Ok, parentWidget());
+    FitTitle(box);
+    box.exec();
     return;
   }
   for (int i = 0; i < topics_.size(); ++i)

@@ -7,6 +7,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLocale>
 #include <QMediaDevices>
@@ -16,11 +19,16 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSoundEffect>
+#include <QSplitter>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QThread>
+#include <QTreeView>
 #include <QUrl>
 #include <QtEndian>
+#include <numeric>
 
 #include "lake/qt/TLakeDraw.h"
 #include "shell/Files.h"
@@ -71,11 +79,7 @@ class QtCanvas : public PrinterCanvas {
  public:
   explicit QtCanvas(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)), painter_(printer_.get()) {}
   void setFont(const std::string& name, int pointSize, bool bold) override {
-    QFont f(QString::fromStdString(name), pointSize);
-    // A face this machine lacks ("Ariel", "Arial" on a Linux desktop) falls back to a sans face.
-    f.setStyleHint(QFont::SansSerif);
-    f.setBold(bold);
-    painter_.setFont(f);
+    painter_.setFont(PrintFont(name, pointSize, bold));
   }
   void textOut(int x, int y, const std::string& text) override {
     // Device coordinates of the top-left of the text, as the game places it.
@@ -95,6 +99,78 @@ class QtCanvas : public PrinterCanvas {
 };
 
 }  // namespace
+
+QFont PrintFont(const std::string& name, int pointSize, bool bold) {
+  QFont f(QString::fromStdString(name), pointSize);
+  // A face this machine lacks ("Ariel", "Arial" on a Linux desktop) falls back to a sans face.
+  f.setStyleHint(QFont::SansSerif);
+  f.setBold(bold);
+  return f;
+}
+
+void FitTitle(QMessageBox& box) {
+  // A message box takes its width from its text and buttons only; a short
+  // text would leave the title bar too narrow for the game's name, which the
+  // desktop then cuts ("L... k"). A spacer across the box's layout makes it
+  // wide enough for the title beside the title bar's buttons.
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const int titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(box.windowTitle());
+  grid->addItem(new QSpacerItem(titleWidth + kTitleBarButtonsWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+void FitFileDialog(QFileDialog& dlg) {
+  // The dialog's own size leaves its detail columns cut ("Date Modif...",
+  // "12/31/24 11:..."): each column gets the width of its heading and of the
+  // widest entry it can show, and the dialog the width of them all beside the
+  // places list. On a screen too narrow for that, the name column gives up
+  // room first (it shortens long names in their middle).
+  auto* tree = dlg.findChild<QTreeView*>("treeView");
+  if (!tree) return;
+  const QFontMetrics fm(tree->font());
+  const QDateTime sampleTime(QDate(2024, 12, 31), QTime(23, 59, 59));
+  const QString samples[] = {
+      QStringLiteral("Cedar Fork Reservoir Day 2.SAV"),
+      QStringLiteral("1023.9 KiB"),
+      QStringLiteral("PDF document"),
+      QLocale().toString(sampleTime, QLocale::ShortFormat),
+  };
+  QHeaderView* header = tree->header();
+  constexpr int kColumns = 4;
+  constexpr int kCellPadding = 24;  // the cell's margins
+  std::array<int, kColumns> widths{};
+  for (int i = 0; i < kColumns && i < header->count(); ++i)
+    widths[static_cast<size_t>(i)] =
+        std::max(header->sectionSizeHint(i), fm.horizontalAdvance(samples[i]) + kCellPadding);
+  widths[0] += tree->iconSize().isValid() ? tree->iconSize().width() : fm.height();  // the file's icon
+  const int total = std::accumulate(widths.begin(), widths.end(), 0);
+
+  int sidebarWidth = 0;
+  if (auto* sidebar = dlg.findChild<QWidget*>("sidebar")) sidebarWidth = sidebar->sizeHint().width();
+  constexpr int kFramesAndMargins = 64;
+  const int chrome = sidebarWidth + kFramesAndMargins + tree->verticalScrollBar()->sizeHint().width();
+  int width = std::max(total + chrome, dlg.sizeHint().width());
+  int height = std::max(dlg.sizeHint().height(), 460);
+  if (QScreen* screen = dlg.screen()) {
+    const QRect room = screen->availableGeometry();
+    if (width > room.width()) {
+      constexpr int kShortestName = 120;
+      widths[0] = std::max(kShortestName, widths[0] - (width - room.width()));
+      width = room.width();
+    }
+    height = std::min(height, room.height());
+  }
+  for (int i = 0; i < kColumns && i < header->count(); ++i) header->resizeSection(i, widths[static_cast<size_t>(i)]);
+  dlg.resize(width, height);
+  if (auto* splitter = dlg.findChild<QSplitter*>("splitter"))
+    splitter->setSizes({sidebarWidth, std::max(0, width - sidebarWidth)});
+}
+
+QString DocumentsFolder() {
+  const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !docs.isEmpty() && QFileInfo(docs).isDir() ? docs : QDir::homePath();
+}
 
 std::unique_ptr<PrinterCanvas> MakePrinterCanvas(std::unique_ptr<QPrinter> printer) {
   // The printouts place their text at absolute device coordinates made for
@@ -135,9 +211,20 @@ std::string QtPort::todayText() {
   return TodayText(QLocale::system(), QDate::currentDate());
 }
 
-QWidget* QtPort::window(WindowId id) const {
+QWidget* QtPort::builtWindow(WindowId id) const {
   auto it = windows_.find(id);
   return it == windows_.end() ? nullptr : it->second.data();
+}
+
+QWidget* QtPort::window(WindowId id) {
+  if (QWidget* w = builtWindow(id)) return w;
+  // Built once: a window its parent has already deleted at shutdown is not
+  // built again.
+  auto build = builders_.extract(id);
+  if (build.empty()) return nullptr;
+  QWidget* w = build.mapped()();
+  windows_[id] = w;
+  return w;
 }
 
 Answer QtPort::messageBox(BoxKind kind, const std::string& text, Buttons buttons) {
@@ -168,6 +255,7 @@ Answer QtPort::runMessageBox(BoxKind kind, const std::string& text, Buttons butt
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       break;
   }
+  FitTitle(box);  // last: setting the icon or the buttons lays the box out anew
   const int r = box.exec();
   if (r == QMessageBox::Yes) return Answer::Yes;
   if (r == QMessageBox::No) return Answer::No;
@@ -209,6 +297,7 @@ std::optional<std::string> QtPort::openFileDialog(const std::string& title, cons
   dlg.setOption(QFileDialog::HideNameFilterDetails, true);
   dlg.setFileMode(QFileDialog::ExistingFile);
   dlg.setAcceptMode(QFileDialog::AcceptOpen);
+  FitFileDialog(dlg);
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
   return dlg.selectedFiles().first().toStdString();
 }
@@ -219,6 +308,13 @@ std::optional<std::string> QtPort::saveFileDialog(const std::string& title, cons
   dlg.setOption(QFileDialog::DontUseNativeDialog, true);
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setDefaultSuffix(QString::fromStdString(defaultExt));
+  // A starting path that names a file proposes that name in its folder.
+  const QFileInfo start(QString::fromStdString(initialDir));
+  if (!initialDir.empty() && !start.isDir()) {
+    dlg.setDirectory(start.absolutePath());
+    dlg.selectFile(start.fileName());
+  }
+  FitFileDialog(dlg);
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
   return dlg.selectedFiles().first().toStdString();
 }
@@ -238,11 +334,11 @@ void QtPort::showWindow(WindowId id) {
 }
 
 void QtPort::hideWindow(WindowId id) {
-  if (QWidget* w = window(id)) w->hide();
+  if (QWidget* w = builtWindow(id)) w->hide();
 }
 
 bool QtPort::windowVisible(WindowId id) const {
-  QWidget* w = window(id);
+  QWidget* w = builtWindow(id);
   return w && w->isVisible();
 }
 
@@ -366,7 +462,9 @@ std::unique_ptr<PrinterCanvas> QtPort::beginPrint(const std::string& title) {
     if (messageBox(BoxKind::Confirm, "No printer is installed.\rSave the page as a PDF file instead?",
                    Buttons::YesNo) != Answer::Yes)
       return nullptr;
-    auto path = saveFileDialog("Save As PDF", {{"PDF Files", "*.pdf"}}, QDir::homePath().toStdString(), "pdf");
+    // Proposed: the printout's name ("Day 1 Weigh-In.pdf") in the player's documents folder.
+    const QString proposed = QDir(DocumentsFolder()).filePath(PdfFileName(title));
+    auto path = saveFileDialog("Save As PDF", {{"PDF Files", "*.pdf"}}, proposed.toStdString(), "pdf");
     if (!path) return nullptr;
     return PdfCanvas(QString::fromStdString(*path), QString::fromStdString(title));
   }
@@ -374,6 +472,13 @@ std::unique_ptr<PrinterCanvas> QtPort::beginPrint(const std::string& title) {
   printer->setDocName(QString::fromStdString(title));
   printer->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
   return MakePrinterCanvas(std::move(printer));
+}
+
+QString PdfFileName(const std::string& title) {
+  QString name = QString::fromStdString(title);
+  // A printout's name never holds a folder separator; keep it one file name.
+  name.replace(QLatin1Char('/'), QLatin1Char('-'));
+  return name + QStringLiteral(".pdf");
 }
 
 std::unique_ptr<PrinterCanvas> PdfCanvas(const QString& path, const QString& title) {

@@ -17,6 +17,9 @@
 class QWidget;
 class QSoundEffect;
 class QPrinter;
+class QFont;
+class QMessageBox;
+class QFileDialog;
 
 namespace lwk {
 
@@ -30,9 +33,15 @@ class QtPort : public QObject, public Port {
   ~QtPort() override;
 
   void attach(Game* game, TForm1* mainWindow);
-  // The window shown for a WindowId (created hidden at start-up).
+  // The window shown for a WindowId.
   void registerWindow(WindowId id, QWidget* window) { windows_[id] = window; }
-  QWidget* window(WindowId id) const;
+  // A window whose widgets are built the first time it is asked for (start-up
+  // stays short); it is kept until the program ends.
+  void registerWindow(WindowId id, std::function<QWidget*()> build) { builders_[id] = std::move(build); }
+  // The window for a WindowId, built now if it was not yet.
+  QWidget* window(WindowId id);
+  // The window if it has been built, else nullptr.
+  QWidget* builtWindow(WindowId id) const;
   // Called with the main window's refresh whenever the core's view changes
   // (the livewell window follows its picture this way).
   void addViewListener(std::function<void()> fn) { viewListeners_.push_back(std::move(fn)); }
@@ -86,6 +95,7 @@ class QtPort : public QObject, public Port {
   TForm1* main_ = nullptr;
   std::array<QTimer, kTimerCount> timers_;
   std::map<WindowId, QPointer<QWidget>> windows_;
+  std::map<WindowId, std::function<QWidget*()>> builders_;
   std::unique_ptr<QSoundEffect> sound_;
   QElapsedTimer clock_;
   QWidget* helpWindow_ = nullptr;
@@ -102,6 +112,17 @@ std::unique_ptr<PrinterCanvas> MakePrinterCanvas(std::unique_ptr<QPrinter> print
 // A printer canvas that writes the page to a PDF file (used when no printer
 // is installed).
 std::unique_ptr<PrinterCanvas> PdfCanvas(const QString& path, const QString& title);
+// The face a printout's text is set in: the named face, or this desktop's
+// sans face where the machine lacks it.
+QFont PrintFont(const std::string& name, int pointSize, bool bold);
+// The file name a printout is offered under as a PDF: "Day 1 Weigh-In.pdf".
+QString PdfFileName(const std::string& title);
+// The player's documents folder, or the home folder where there is none.
+QString DocumentsFolder();
+// Widens a message box so the desktop shows its whole title.
+void FitTitle(QMessageBox& box);
+// Sizes a (non-native) file dialog so its columns show whole.
+void FitFileDialog(QFileDialog& dlg);
 
 // Turns the game's stored "\r" line breaks into real ones.
 QString GameText(const std::string& text);

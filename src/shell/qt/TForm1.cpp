@@ -572,7 +572,14 @@ void TForm1::syncFromGame() {
   if (lake_->isEnabled() != game_.fishing.LakeViewEnabled) lake_->setEnabled(game_.fishing.LakeViewEnabled);
 
   const std::string* fields[4] = {&v.rodInUse, &v.baitInUse, &v.colorInUse, &v.retreiveInUse};
-  for (size_t i = 0; i < 4; ++i) botFields_[i]->setText(QString::fromStdString(*fields[i]));
+  for (size_t i = 0; i < 4; ++i) {
+    const QString text = QString::fromStdString(*fields[i]);
+    if (botFields_[i]->text() == text) continue;
+    botFields_[i]->setText(text);
+    // A name longer than its field shows its start ("Spinning Rod 6 ft Med..."),
+    // not its end: the field scrolls to its first character.
+    botFields_[i]->setCursorPosition(0);
+  }
 
   syncingSliders_ = true;
   throttle_->setValue(v.throttlePos);

@@ -61,7 +61,7 @@ struct GpsState {
   bool WaypointsAvailable = false;
   // Caption of the waypoint picker for its next showing.
   std::string PickCaption = "Select/Save WayPoint";
-  // The waypoints changed since they were loaded.
+  // The waypoints changed since they were loaded or last written.
   bool Dirty = false;
   // The lake's waypoint file could not be read: it is only rewritten when the
   // player changed the waypoints, so an unreadable file is not lost.

@@ -39,7 +39,7 @@ bool LakeView::scrollTo(int col, int row) {
   if (isLineOut()) return false;
   leftCol_ = col;
   topRow_ = row;
-  paintAll();
+  if (!(loading && *loading)) paintAll();
   return true;
 }
 

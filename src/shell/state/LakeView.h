@@ -32,9 +32,10 @@ class LakeView {
   int rowCount() const { return kLakeCells; }
 
   // Scrolls so that (col, row) is the first visible cell, clamped to the
-  // grid (never beyond the last whole page), and repaints. Returns true when
-  // it moved. The surface alone: ScrollLakeView (lake/LakeViewRules.h) also
-  // keeps the boat on its lake spot, and is what the game calls.
+  // grid (never beyond the last whole page), and repaints (unless a lake is
+  // loading). Returns true when it moved. The surface alone: ScrollLakeView
+  // (lake/LakeViewRules.h) also keeps the boat on its lake spot, and is what
+  // the game calls.
   bool scrollTo(int col, int row);
 
   // Repaints every visible tile from the grid (unless suppressed).
@@ -73,6 +74,9 @@ class LakeView {
   // view never scrolls, by any path: the line, the splash and the water test
   // read the surface at view pixels.
   const bool* lineOut = nullptr;
+  // A lake is loading (Game's LakeLoading): a scroll only moves the first
+  // visible cell; the loading paints every tile once, when the lake is whole.
+  const bool* loading = nullptr;
 
  private:
   void drawCell(QPainter& p, int col, int row);

@@ -71,8 +71,7 @@ TLiveWell::TLiveWell(Game& game, QWidget* parent) : QDialog(parent), game_(game)
   AeratorBtn_->setAutoDefault(false);
   connect(AeratorBtn_, &QPushButton::clicked, this, [this] { ToggleAerator(game_); });
 
-  // The pictures come with the window; a missing one says so and stays blank.
-  LoadLiveWellPictures(game_);
+  // The pictures were loaded at start-up (a missing one stays blank).
   for (int i = 0; i < 5; ++i) {
     Fish_[static_cast<size_t>(i)]->clear();
     Species_[static_cast<size_t>(i)]->clear();

@@ -30,6 +30,24 @@ QPushButton* Button(QWidget* parent, const char* name, const char* text, const Q
   return b;
 }
 
+// The lunker line wraps only between its phrases: the award, the winner's
+// name and the fish ("with a 4.00 lb. fish.") each stay on one line, their
+// words joined by no-break spaces.
+QString LunkerLine(const std::string& text) {
+  static const std::string kAward = "The $1000 daily lunker award was won by";
+  static const std::string kFish = " with a ";
+  const std::size_t fish = text.rfind(kFish);
+  if (text.rfind(kAward + " ", 0) != 0 || fish == std::string::npos || fish < kAward.size())
+    return QString::fromStdString(text);
+  auto phrase = [](const std::string& words) {
+    QString q = QString::fromStdString(words);
+    q.replace(QLatin1Char(' '), QChar(QChar::Nbsp));
+    return q;
+  };
+  const std::string name = text.substr(kAward.size() + 1, fish - kAward.size() - 1);
+  return phrase(kAward) + ' ' + phrase(name) + ' ' + phrase(text.substr(fish + 1));
+}
+
 }  // namespace
 
 TWeighMe::TWeighMe(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
@@ -109,7 +127,7 @@ void TWeighMe::syncFromGame() {
   FinalWgt_->setText(QString::fromStdString(v.finalWgt));
   for (size_t i = 0; i < 3; ++i) DayPanel_[i]->setText(QString::fromStdString(v.dayPanel[i]));
   TotPanel_->setText(QString::fromStdString(v.totPanel));
-  LunkerPanel_->setText(QString::fromStdString(v.lunkerPanel));
+  LunkerPanel_->setText(LunkerLine(v.lunkerPanel));
 }
 
 void TWeighMe::showEvent(QShowEvent* e) {

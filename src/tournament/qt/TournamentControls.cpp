@@ -2,6 +2,7 @@
 
 #include "flow/SaveAndLoad.h"
 #include "shell/Game.h"
+#include "shell/Pictures.h"
 #include "shell/qt/QtPort.h"
 #include "shell/qt/TForm1.h"
 #include "tournament/Livewell.h"
@@ -15,6 +16,14 @@
 #include "tournament/qt/TWeighMe.h"
 
 namespace lwk {
+
+void LoadTournamentWindowPictures(Game& game) {
+  LoadLiveWellPictures(game);
+  // The notice of disqualification's picture: without it the notice shows
+  // no picture, and says nothing about it.
+  const QImage dq = LoadGamePicture(game.Files(), "DQ");
+  if (!dq.isNull()) game.pictures.singles["DQ"] = dq;
+}
 
 QWidget* CreateLiveWellWindow(Game& game, QtPort& port, QWidget* parent) {
   auto* w = new TLiveWell(game, parent);

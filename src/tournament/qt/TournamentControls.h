@@ -10,7 +10,11 @@ class Game;
 class TForm1;
 class QtPort;
 
-// The livewell window (its pictures load now) and the records window.
+// The pictures of the livewell and the notice of disqualification, loaded at
+// start-up (a missing livewell picture says so then), before any of these
+// windows is built.
+void LoadTournamentWindowPictures(Game& game);
+// The livewell window and the records window.
 QWidget* CreateLiveWellWindow(Game& game, QtPort& port, QWidget* parent);
 QWidget* CreateRecordsWindow(Game& game, QWidget* parent);
 // The weigh-in, standings and disqualification windows.
