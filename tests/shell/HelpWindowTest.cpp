@@ -39,13 +39,12 @@ TEST(HelpFile, AHelpFileThatIsNoFileOrTooLongGivesNoTopics) {
     EXPECT_FALSE(help.loaded());
     EXPECT_FALSE(unblocker.fired()) << "the help waited on a FIFO";
   }
-  QFile::remove(QString::fromStdString(path));
-  QFile big(QString::fromStdString(path));
+  QFile big(dir.filePath("BIG.HLP"));
   ASSERT_TRUE(big.open(QIODevice::WriteOnly));
   big.write("@topic 1 Contents\n");
   big.write(QByteArray(static_cast<qsizetype>(kHelpFileMaxBytes), 'x'));
   big.close();
-  EXPECT_TRUE(ReadHelpFile(path).isEmpty());
+  EXPECT_TRUE(ReadHelpFile(big.fileName().toStdString()).isEmpty());
 }
 
 }  // namespace
