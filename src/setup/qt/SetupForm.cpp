@@ -27,7 +27,7 @@ namespace {
 // The installer's background picture and icon, beside the setup program.
 const char kBackgroundName[] = "SETUPBG.BMP";
 const char kIconName[] = "lwk.png";
-// The most bytes either picture may hold (the background is about 350 KB).
+// The most bytes either picture may hold (the background is about 260 KB).
 constexpr std::size_t kSetupPictureMaxBytes = 8 * 1024 * 1024;
 
 constexpr int kClientWidth = 450;
