@@ -62,7 +62,7 @@ bool Game::StartUp(const std::string& gameFolder) {
   RemoveLeftoverTemporaries(GameFolder);
 
   // The settings file: a folder we cannot write to cannot hold it.
-  SettingsFile = GameFolder + "LWK.INI";
+  SettingsFile = GameFiles.find(kSettingsFileName);
   SettingsFileOk = FileExists(GameFolder) && (FileExists(SettingsFile) || FolderWritable(GameFolder));
   if (!SettingsFileOk) Message(BoxKind::Error, "Unable to create INI file.");
 
@@ -362,7 +362,7 @@ ModalResult Game::PlayModal(WindowId id) {
 const FolderIndex& Game::Files() {
   std::string folder = GameFolder;
   if (!folder.empty() && folder.back() != '/') folder += '/';
-  if (GameFiles.folder() != folder) GameFiles = FolderIndex(folder);
+  if (GameFiles.folder() != folder || GameFiles.stale()) GameFiles = FolderIndex(folder);
   return GameFiles;
 }
 
