@@ -2,6 +2,7 @@
 // The GPS: its power and screens, the trail, the waypoints with their picker,
 // the go-to arrow. The waypoint file is boat/WaypointFile.h.
 
+#include <cstddef>
 #include <string>
 
 #include "shell/state/BoatState.h"

@@ -10,7 +10,7 @@ namespace lwk {
 
 namespace {
 
-constexpr int kRecordSize = 40;
+constexpr int kRecordSize = static_cast<int>(kWaypointRecordSize);
 
 void PutInt32(std::string& out, std::int32_t v) {
   const auto u = static_cast<std::uint32_t>(v);
@@ -73,8 +73,8 @@ bool LoadWaypointFile(Game& g, const std::string& lakePath) {
   gps.LoadFailed = false;
   gps.WaypointsAvailable = false;
   const std::string path = WaypointFilePath(lakePath);
-  if (!FileExists(path)) return false;
-  auto bytes = ReadWholeFile(path);
+  const OutsideFile bytes = ReadOutsideFile(path, kWaypointFileReadBytes, Overlong::ReadStart);
+  if (bytes.fault == OutsideFileFault::Missing) return false;
   if (!bytes) {
     gps.LoadFailed = true;
     g.Message(BoxKind::Error, "ERROR: Unable to read the waypoint file " + path + "\r\rThe lake has no waypoints.");

@@ -37,7 +37,7 @@ bool Game::StartUp(const std::string& gameFolder) {
   RemoveLeftoverTemporaries(GameFolder);
 
   // The settings file: a folder we cannot write to cannot hold it.
-  SettingsFile = GameFolder + "LWK.INI";
+  SettingsFile = GameFiles.find(kSettingsFileName);
   SettingsFileOk = FileExists(GameFolder) && (FileExists(SettingsFile) || FolderWritable(GameFolder));
   if (!SettingsFileOk) Message(BoxKind::Error, "Unable to create INI file.");
 

@@ -207,7 +207,7 @@ bool Game::BeginDayEnd() {
 const FolderIndex& Game::Files() {
   std::string folder = GameFolder;
   if (!folder.empty() && folder.back() != '/') folder += '/';
-  if (GameFiles.folder() != folder) GameFiles = FolderIndex(folder);
+  if (GameFiles.folder() != folder || GameFiles.stale()) GameFiles = FolderIndex(folder);
   return GameFiles;
 }
 

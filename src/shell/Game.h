@@ -89,8 +89,9 @@ class Game {
   std::string GameFolder;  // with a trailing separator
   // The game folder's files by name in any case, listed once at start-up.
   FolderIndex GameFiles;
-  // The index of the game folder, listed again when the folder has changed
-  // since it was made.
+  // The index of the game folder, listed again only when the game folder is
+  // another one or its entries changed since the listing (a file the game
+  // wrote, a lake a player added), never on a name it does not hold.
   const FolderIndex& Files();
   std::string SettingsFile;
   bool SettingsFileOk = true;

@@ -2,10 +2,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
 
+#include "shell/OutsideFile.h"
+#include "shell/Pictures.h"
 #include "shell/qt/GameApp.h"
 #include "shell/qt/TForm1.h"
 
@@ -35,7 +38,11 @@ class ExitOnFirstExpose : public QObject {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QString folder = QApplication::applicationDirPath();
-  app.setWindowIcon(QIcon(folder + "/lwk.png"));
+  // The icon is read like every picture of the game folder: checked first.
+  const lwk::OutsideFile png = lwk::ReadOutsideFile((folder + "/lwk.png").toStdString(), lwk::kPictureFileMaxBytes);
+  QPixmap icon;
+  if (png && icon.loadFromData(reinterpret_cast<const uchar*>(png->data()), static_cast<uint>(png->size())))
+    app.setWindowIcon(QIcon(icon));
   lwk::GameApp game;
   ExitOnFirstExpose exitWhenShown(game);
   if (qEnvironmentVariableIsSet("LWK_EXIT_WHEN_SHOWN")) app.installEventFilter(&exitWhenShown);
