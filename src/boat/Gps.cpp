@@ -6,6 +6,7 @@
 #include "lake/BoatSprite.h"
 #include "shell/Files.h"
 #include "shell/Game.h"
+#include "shell/PlayerFiles.h"
 
 namespace lwk {
 
@@ -259,8 +260,8 @@ void PickOkBtnClick(Game& g, int row) {
   WPTgridSelectCell(g, row);
 }
 
-std::string WaypointFilePath(const std::string& lakePath) {
-  return ReplaceExtension(lakePath, ".wpt");
+std::string WaypointFilePath(const std::string& lakePath, const std::string& playerFolder) {
+  return LakeFilePathFor(lakePath, ".wpt", playerFolder);
 }
 
 std::string EncodeWaypoints(const GpsState& gps) {
@@ -306,7 +307,7 @@ bool LoadWaypointFile(Game& g, const std::string& lakePath) {
   gps.Dirty = false;
   gps.LoadFailed = false;
   gps.WaypointsAvailable = false;
-  const std::string path = WaypointFilePath(lakePath);
+  const std::string path = WaypointFilePath(lakePath, g.PlayerFolder());
   if (!FileExists(path)) return false;
   auto bytes = ReadWholeFile(path);
   if (!bytes) {
@@ -335,7 +336,7 @@ void SaveWaypointFile(Game& g) {
   // Unchanged waypoints are what the file holds already (and an unreadable
   // file is not lost).
   if (!gps.Dirty) return;
-  const std::string path = WaypointFilePath(g.lake.LakeFilePath);
+  const std::string path = WaypointFilePath(g.lake.LakeFilePath, g.PlayerFolder());
   if (WriteFileAtomically(path, EncodeWaypoints(gps)))
     gps.Dirty = false;
   else

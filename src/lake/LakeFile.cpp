@@ -7,6 +7,7 @@
 #include "boat/Traffic.h"
 #include "shell/Files.h"
 #include "shell/Game.h"
+#include "shell/PlayerFiles.h"
 
 namespace lwk {
 
@@ -208,8 +209,8 @@ void WriteEdgeMarkers(CellGrid<std::uint8_t>& grid) {
   for (int col = 0; col < kLakeCells; ++col) grid.at(col, kLakeCells - 1) = kLastRowMarker;
 }
 
-std::string LakeMapPathFor(const std::string& lakePath) {
-  return ReplaceExtension(lakePath, "bmp");
+std::string LakeMapPathFor(const std::string& lakePath, const std::string& playerFolder) {
+  return LakeFilePathFor(lakePath, "bmp", playerFolder);
 }
 
 std::string DepthFilePathFor(const std::string& lakePath) {
@@ -240,7 +241,7 @@ bool LoadLakeFile(Game& g, const std::string& path) {
   lake.SpeciesPresent = d.SpeciesPresent;  // this lake's species only
   lake.LakeChecksum = d.LakeChecksum;
   lake.LakeGrid = d.LakeGrid;
-  lake.LakeMapPath = LakeMapPathFor(path);
+  lake.LakeMapPath = LakeMapPathFor(path, g.PlayerFolder());
   // The lake's waypoints, then the canoes and jet skis, before the edge
   // markers go down.
   LoadWaypointFile(g, lake.LakeFilePath);

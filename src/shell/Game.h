@@ -79,6 +79,10 @@ class Game {
 
   // Start-up state.
   std::string GameFolder;  // with a trailing separator
+  // The folder of the player's settings, records and saved games: the game
+  // folder when it is writable (shell/PlayerFiles.h).
+  std::string DataFolder;  // with a trailing separator
+  const std::string& PlayerFolder() const { return DataFolder.empty() ? GameFolder : DataFolder; }
   // The game folder's files by name in any case, listed once at start-up.
   FolderIndex GameFiles;
   // The index of the game folder, listed again when the folder has changed

@@ -6,6 +6,7 @@
 
 #include "shell/Files.h"
 #include "shell/Game.h"
+#include "shell/PlayerFiles.h"
 #include "shell/Text1252.h"
 #include "tournament/Livewell.h"
 #include "tournament/Standings.h"
@@ -71,11 +72,11 @@ bool WriteBigStringerFile(Game& g) {
 }  // namespace
 
 std::string BigFishFilePath(const Game& g) {
-  return FindGameFile(g.GameFolder, kBigFishFile);
+  return PlayerFilePath(g.PlayerFolder(), kBigFishFile);
 }
 
 std::string BigStringerFilePath(const Game& g) {
-  return FindGameFile(g.GameFolder, kBigStringerFile);
+  return PlayerFilePath(g.PlayerFolder(), kBigStringerFile);
 }
 
 std::string RecordDate(const Game& g) {
