@@ -12,7 +12,7 @@ namespace lwk {
 
 namespace {
 
-constexpr int kRecordSize = 40;
+constexpr int kRecordSize = static_cast<int>(kWaypointRecordSize);
 constexpr double kCellsToScreen = 0.32;  // 200 lake cells onto 64 screen pixels
 constexpr QRgb kYellow = 0xFFFFFF00;
 constexpr QRgb kBlue = 0xFF0000FF;
@@ -308,8 +308,8 @@ bool LoadWaypointFile(Game& g, const std::string& lakePath) {
   gps.LoadFailed = false;
   gps.WaypointsAvailable = false;
   const std::string path = WaypointFilePath(lakePath, g.PlayerFolder());
-  if (!FileExists(path)) return false;
-  auto bytes = ReadWholeFile(path);
+  const OutsideFile bytes = ReadOutsideFile(path, kWaypointFileReadBytes, Overlong::ReadStart);
+  if (bytes.fault == OutsideFileFault::Missing) return false;
   if (!bytes) {
     gps.LoadFailed = true;
     g.Message(BoxKind::Error, "ERROR: Unable to read the waypoint file " + path + "\r\rThe lake has no waypoints.");

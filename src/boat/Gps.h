@@ -2,6 +2,7 @@
 // The GPS: its power and screens, the trail, the waypoints with their picker,
 // the go-to arrow, and the lake's waypoint file.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,12 +43,17 @@ void PickOkBtnClick(Game& g, int row);
 std::string WaypointFilePath(const std::string& lakePath, const std::string& playerFolder = {});
 // 40-byte records: slots 1.. in order up to and including the first unused
 // one, or all 100.
+constexpr std::size_t kWaypointRecordSize = 40;
 std::string EncodeWaypoints(const GpsState& gps);
+// The most of a waypoint file that is ever read: its 100 records. Bytes after
+// them carry nothing the game uses.
+constexpr std::size_t kWaypointFileReadBytes = kWaypointSlots * kWaypointRecordSize;
 // Records in order; reading stops at the first unused record. False when the
 // bytes end inside a record (the whole records before it are kept).
 bool DecodeWaypoints(std::string_view bytes, std::vector<Waypoint>& out);
 // Loads the lake's waypoints; true when the file was found and read. An
-// unreadable file is reported and the lake starts without waypoints.
+// unreadable file (or a folder, FIFO or device in its place) is reported and
+// the lake starts without waypoints.
 bool LoadWaypointFile(Game& g, const std::string& lakePath);
 // Writes the current lake's waypoints (at shutdown). A failed write is
 // reported and leaves the old file as it was.

@@ -89,7 +89,7 @@ void AssignDepthsToGrid(const CellGrid<std::uint8_t>& grid, int lakeMaxDepth, Ra
 }
 
 bool ReadDepthFile(Game& g, const std::string& path) {
-  const std::optional<std::string> text = ReadWholeFile(path);
+  const OutsideFile text = ReadOutsideFile(path, kDepthFileMaxBytes);
   if (!text) return false;
   CellGrid<std::uint8_t> depths;
   if (ParseDepthText(*text, depths)) return false;

@@ -3,6 +3,7 @@
 // lines of 200 comma-separated depths 0 ... 255, row 0 first) or made up from
 // the tiles and smoothed so that the bottom never drops off abruptly.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ class Random;
 // (the bridges' water and a few pictures): a defined shallow depth rather
 // than whatever the previous lake left.
 constexpr std::uint8_t kUnassignedTileDepth = 3;
+
+// The most bytes a depth file may hold: 200 lines of 200 depths of up to
+// three digits and their commas come to about 160 KB.
+constexpr std::size_t kDepthFileMaxBytes = 512 * 1024;
 
 // Parses a depth file's text into depths. On failure returns the problem
 // and leaves depths unspecified.
@@ -37,7 +42,8 @@ void AssignDepthsToGrid(const CellGrid<std::uint8_t>& grid, int lakeMaxDepth, Ra
 void SmoothDepths(CellGrid<std::uint8_t>& depths, Random& random);
 
 // Reads the depth file into DepthMap; false (DepthMap untouched) when the
-// file cannot be read or holds a malformed or out-of-range value.
+// file cannot be read, is no regular file or too long, or holds a malformed
+// or out-of-range value.
 bool ReadDepthFile(Game& g, const std::string& path);
 // Tells the player, then fills DepthMap from the tiles.
 void AssignDepths(Game& g);

@@ -223,8 +223,18 @@ std::string DepthFilePathFor(const std::string& lakePath) {
   return FileExists(found) ? found : wanted;
 }
 
+std::string DepthFilePathFor(Game& g, const std::string& lakePath) {
+  const std::string wanted = ReplaceExtension(lakePath, "dpt");
+  const size_t slash = wanted.find_last_of('/');
+  const FolderIndex& gameFiles = g.Files();
+  if (slash == std::string::npos || gameFiles.folder().empty() || wanted.compare(0, slash + 1, gameFiles.folder()) != 0)
+    return DepthFilePathFor(lakePath);
+  const std::string name = wanted.substr(slash + 1);
+  return gameFiles.contains(name) ? gameFiles.find(name) : wanted;
+}
+
 bool LoadLakeFile(Game& g, const std::string& path) {
-  const std::optional<std::string> text = ReadWholeFile(path);
+  const OutsideFile text = ReadOutsideFile(path, kLakeFileMaxBytes);
   if (!text) return false;
   const LakeFileData d = ParseLakeText(*text);
   if (!d.problems.empty()) return false;

@@ -10,6 +10,7 @@
 // functions taking a Game put a parsed lake into the running game.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,10 @@ class Game;
 constexpr int kLakeNameMax = 65;      // characters of line 1 that are kept
 constexpr int kDefaultMaxDepth = 30;  // when line 4 is not a number
 constexpr int kLakeFileLines = 206;
+// The most bytes a lake file may hold: 200 rows of up to 200 three-digit
+// values and their commas come to about 160 KB; the rest is room for the
+// free text of lines 2 and 3 and for wider spacing.
+constexpr std::size_t kLakeFileMaxBytes = 512 * 1024;
 
 // The species letters of line 5, index = species number.
 constexpr std::array<char, kSpeciesCount> kSpeciesLetters{'L', 'S', 'P', 'T', 'H', 'K', 'E', 'D', 'B', 'W'};
@@ -92,6 +97,9 @@ std::string LakeMapPathFor(const std::string& lakePath, const std::string& playe
 // The depth file beside a lake: the existing file named like the lake with
 // the extension ".dpt" in any letter case, else the lower-case name.
 std::string DepthFilePathFor(const std::string& lakePath);
+// The same for the running game: a lake of the game folder finds its depth
+// file in the game folder's index, without listing the folder again.
+std::string DepthFilePathFor(Game& g, const std::string& lakePath);
 
 // --- The running game ---
 

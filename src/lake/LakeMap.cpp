@@ -8,6 +8,7 @@
 
 #include "shell/Files.h"
 #include "shell/Game.h"
+#include "shell/Pictures.h"
 #include "tournament/Clock.h"
 
 namespace lwk {
@@ -91,11 +92,13 @@ void LakeMapFormShow(Game& g) {
   ChargeMinute(g);
   LakeState& lake = g.lake;
   if (!lake.LakeMapPath.empty() && FileExists(lake.LakeMapPath)) {
-    QImage loaded(QString::fromStdString(lake.LakeMapPath));
+    // Decoded from the checked bytes: a map path naming a FIFO or a device
+    // is an unloadable map, never a hang.
+    const QImage loaded = DecodePictureFile(ReadOutsideFile(lake.LakeMapPath, kLakeMapFileMaxBytes));
     if (loaded.isNull())
       g.Message(BoxKind::Error, "Unable to load file " + lake.LakeMapPath);
     else
-      lake.LakeMapImage = loaded.convertToFormat(QImage::Format_RGB32);
+      lake.LakeMapImage = loaded;
     lake.LakeMapCaption = "Map of " + lake.LakeName;
   } else {
     const Answer a =

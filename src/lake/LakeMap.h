@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,9 @@ class Game;
 constexpr int kLakeMapScale = 2;  // map pixels per lake cell
 constexpr int kLakeMapSize = kLakeCells * kLakeMapScale;
 constexpr int kMapViewCost = 60;  // game seconds a look at the map costs
+// The most bytes a lake map file may hold: the 400 x 400 map is about 480 KB
+// as a 24-bit BMP; a map a player saved at 32 bits or painted larger fits.
+constexpr std::size_t kLakeMapFileMaxBytes = 4 * 1024 * 1024;
 
 // The map picture of a lake: each cell's tile shrunk into its own 2 x 2
 // square (each map pixel the average of a 16 x 16 quarter of the tile); the

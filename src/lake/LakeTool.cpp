@@ -59,9 +59,9 @@ std::optional<std::string> ChecksumTooLong(const LakeFileData& d) {
 int Check(const std::string& path) {
   std::vector<std::string> problems;  // the lake cannot be played
   std::vector<std::string> notes;     // it can, but the author should know
-  const std::optional<std::string> text = ReadWholeFile(path);
+  const OutsideFile text = ReadOutsideFile(path, kLakeFileMaxBytes);
   if (!text) {
-    std::printf("%s: cannot be read\n", path.c_str());
+    std::printf("%s: %s\n", path.c_str(), OutsideFileFaultText(text.fault));
     return 1;
   }
   const LakeFileData d = ParseLakeText(*text);
@@ -108,10 +108,10 @@ int Check(const std::string& path) {
 
   const std::string depthPath = DepthFilePathFor(path);
   if (FileExists(depthPath)) {
-    const std::optional<std::string> depthText = ReadWholeFile(depthPath);
+    const OutsideFile depthText = ReadOutsideFile(depthPath, kDepthFileMaxBytes);
     CellGrid<std::uint8_t> depths;
     if (!depthText)
-      problems.push_back(depthPath + ": cannot be read");
+      problems.push_back(depthPath + ": " + OutsideFileFaultText(depthText.fault));
     else if (auto fault = ParseDepthText(*depthText, depths))
       problems.push_back(depthPath + ": " + *fault);
   } else {
@@ -125,9 +125,9 @@ int Check(const std::string& path) {
 }
 
 int Sign(const std::string& path) {
-  const std::optional<std::string> text = ReadWholeFile(path);
+  const OutsideFile text = ReadOutsideFile(path, kLakeFileMaxBytes);
   if (!text) {
-    std::printf("%s: cannot be read\n", path.c_str());
+    std::printf("%s: %s\n", path.c_str(), OutsideFileFaultText(text.fault));
     return 1;
   }
   const LakeFileData d = ParseLakeText(*text);

@@ -179,7 +179,7 @@ void OpenLake(Game& g, const std::string& path) {
   // The flag in the middle of the view.
   CentreViewOn(g, g.lake.WeighInCol, g.lake.WeighInRow);
   // Depths from the depth file, else made up from the tiles.
-  const std::string depthPath = DepthFilePathFor(path);
+  const std::string depthPath = DepthFilePathFor(g, path);
   if (FileExists(depthPath)) {
     if (!ReadDepthFile(g, depthPath)) {
       refuse();

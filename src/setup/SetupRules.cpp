@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include "shell/OutsideFile.h"
+
 namespace lwk::setup {
 
 namespace {
@@ -39,10 +41,11 @@ QString QuoteExec(const QString& program) {
 }  // namespace
 
 ControlFileStatus ReadControlFile(const QString& path, ControlFile& control) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return ControlFileStatus::Missing;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return ControlFileStatus::Unreadable;
+  const OutsideFile file =
+      ReadOutsideFile(QFile::encodeName(path).toStdString(), kControlFileReadBytes, Overlong::ReadStart);
+  if (file.fault == OutsideFileFault::Missing) return ControlFileStatus::Missing;
+  if (!file) return ControlFileStatus::Unreadable;
+  const QByteArray bytes(file->data(), static_cast<qsizetype>(file->size()));
   QList<QByteArray> lines = bytes.split('\n');
   if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
   if (lines.size() < 4) return ControlFileStatus::Unreadable;

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,6 +17,11 @@ namespace lwk::setup {
 inline constexpr char kArchiveName[] = "INSTALL.$$$";
 inline constexpr char kControlFileName[] = "setup.$$$";
 inline constexpr char kReadmeName[] = "readme.txt";
+// How much of the control file is read: its four short lines come first, and
+// anything after them carries nothing.
+inline constexpr std::size_t kControlFileReadBytes = 64 * 1024;
+// The most bytes the read-me may hold to be shown (the game's is about 4 KB).
+inline constexpr std::size_t kReadmeMaxBytes = 1024 * 1024;
 
 // The four lines of setup.$$$, cut to their lengths.
 struct ControlFile {
@@ -27,7 +33,9 @@ struct ControlFile {
 
 enum class ControlFileStatus { Ok, Missing, Unreadable };
 
-// Reads the control file; Unreadable when it holds fewer than four lines.
+// Reads the control file; Missing when there is none, Unreadable when it
+// holds fewer than four lines or is no regular file (a folder, a FIFO, a
+// device).
 ControlFileStatus ReadControlFile(const QString& path, ControlFile& control);
 
 // "C" becomes "C:" (a ":" is appended when there is none, so an empty drive

@@ -1,13 +1,15 @@
 #include "setup/Unzipper.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
+
+#include "shell/OutsideFile.h"
 
 namespace lwk::setup {
 
@@ -114,12 +116,23 @@ void TUnzipper::SetZipFilename(const QString& name) {
 
 void TUnzipper::List() {
   ZipContents_.clear();
-  QFile file(ZipFilename_);
-  if (ZipFilename_.isEmpty() || !QFileInfo(ZipFilename_).isFile()) {
+  // No archive, or a folder, FIFO or device in its place: nothing to list.
+  // An archive that cannot be read, or is far too large, is an error.
+  OutsideFileFault fault = OutsideFileFault::Missing;
+  const int fd = ZipFilename_.isEmpty() ? -1
+                                        : OpenOutsideFile(QFile::encodeName(ZipFilename_).toStdString(),
+                                                          UNZ_ARCHIVE_MAX_BYTES, Overlong::Refuse, fault);
+  if (fd < 0) {
+    if (fault != OutsideFileFault::Missing && fault != OutsideFileFault::NotAFile)
+      throw EZipError("Error reading Zip File");
     if (OnDirUpdate) OnDirUpdate(this);
     return;
   }
-  if (!file.open(QIODevice::ReadOnly)) throw EZipError("Error reading Zip File");
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    throw EZipError("Error reading Zip File");
+  }
   const qint64 fileSize = file.size();
   if (!FindFirstLocalHeader(file)) {
     Show(QStringLiteral("No valid zip entries found"));

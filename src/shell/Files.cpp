@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 namespace lwk {
 
@@ -24,11 +25,10 @@ bool FolderWritable(const std::string& folder) {
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-  QFile f(QString::fromStdString(path));
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) return std::nullopt;
-  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+  constexpr std::size_t kAnyFileMaxBytes = std::size_t{256} << 20;
+  OutsideFile file = ReadOutsideFile(path, kAnyFileMaxBytes);
+  if (!file) return std::nullopt;
+  return std::move(file.bytes);
 }
 
 namespace {
@@ -137,8 +137,20 @@ std::string CaseKey(const QString& name) {
 }
 }  // namespace
 
+namespace {
+// The folder's last change of entries, in nanoseconds; -1 when it cannot be
+// looked at.
+std::int64_t FolderChangeNs(const std::string& folder) {
+  struct stat st {};
+  if (folder.empty() || ::stat(folder.c_str(), &st) != 0) return -1;
+  return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+}  // namespace
+
 FolderIndex::FolderIndex(const std::string& folder) : folder_(folder) {
   if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
+  // Taken before the listing: a change while it runs makes the index stale.
+  listedAtNs_ = FolderChangeNs(folder_);
   const QStringList entries = QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System);
   for (const QString& e : entries) {
     names_.insert(e.toStdString());
@@ -150,6 +162,10 @@ std::string FolderIndex::find(const std::string& name) const {
   if (names_.count(name)) return folder_ + name;
   auto it = byFoldedName_.find(CaseKey(QString::fromStdString(name)));
   return folder_ + (it == byFoldedName_.end() ? name : it->second);
+}
+
+bool FolderIndex::stale() const {
+  return FolderChangeNs(folder_) != listedAtNs_;
 }
 
 bool FolderIndex::contains(const std::string& name) const {

@@ -1,18 +1,23 @@
 #pragma once
 // Small file helpers shared by every file format of the game.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "shell/OutsideFile.h"
+
 namespace lwk {
 
 bool FileExists(const std::string& path);
 bool FolderWritable(const std::string& folder);
 
-// Reads a whole file; nullopt when it cannot be opened or read.
+// Reads a whole file of up to 256 MB through ReadOutsideFile; nullopt when it
+// is refused or cannot be read. For the tools and tests: the game's readers
+// call ReadOutsideFile with the bound of their own format.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Writes a file the player cares about so that a crash never leaves half a
@@ -35,9 +40,11 @@ bool IsLeftoverTemporaryName(const std::string& fileName);
 // a folder; returns how many were removed.
 int RemoveLeftoverTemporaries(const std::string& folder);
 
-// Finds a file of the game folder by name, ignoring case ("theme.wav" and
-// "THEME.WAV" are the same file). Returns the full path of the existing file,
-// or folder + name when there is none.
+// Finds a file of a folder by name, ignoring case ("theme.wav" and
+// "THEME.WAV" are the same file), listing the folder when the name is not
+// there as spelt. Returns the full path of the existing file, or folder +
+// name when there is none. The game looks up its own folder's files in the
+// one FolderIndex of Game::Files() instead.
 std::string FindGameFile(const std::string& folder, const std::string& name);
 bool GameFileExists(const std::string& folder, const std::string& name);
 
@@ -56,9 +63,14 @@ class FolderIndex {
   bool contains(const std::string& name) const;
   // The folder listed, with a trailing separator.
   const std::string& folder() const { return folder_; }
+  // Whether the folder's entries may have changed since it was listed (a
+  // file was made, removed or renamed in it): one look at the folder's own
+  // time stamps, never a listing.
+  bool stale() const;
 
  private:
-  std::string folder_;  // with a trailing separator
+  std::string folder_;            // with a trailing separator
+  std::int64_t listedAtNs_ = -1;  // the folder's change time when it was listed; -1: none
   std::unordered_set<std::string> names_;
   std::unordered_map<std::string, std::string> byFoldedName_;
 };

@@ -64,7 +64,7 @@ bool Game::StartUp(const std::string& gameFolder) {
   RemoveLeftoverTemporaries(DataFolder);
 
   // The settings file: a folder we cannot write to cannot hold it.
-  SettingsFile = SettingsFilePath(DataFolder);
+  SettingsFile = PlayerFile(kSettingsFileName);
   SettingsFileOk = FileExists(DataFolder) && (FileExists(SettingsFile) || FolderWritable(DataFolder));
   if (!SettingsFileOk) Message(BoxKind::Error, "Unable to create INI file.");
 
@@ -361,10 +361,15 @@ ModalResult Game::PlayModal(WindowId id) {
   return WithMainTimerStopped(*this, [&] { return port.showModal(id); });
 }
 
+std::string Game::PlayerFile(const std::string& name) {
+  if (DataFolder.empty() || DataFolder == GameFolder) return Files().find(name);
+  return PlayerFilePath(DataFolder, name);
+}
+
 const FolderIndex& Game::Files() {
   std::string folder = GameFolder;
   if (!folder.empty() && folder.back() != '/') folder += '/';
-  if (GameFiles.folder() != folder) GameFiles = FolderIndex(folder);
+  if (GameFiles.folder() != folder || GameFiles.stale()) GameFiles = FolderIndex(folder);
   return GameFiles;
 }
 

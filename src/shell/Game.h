@@ -83,10 +83,14 @@ class Game {
   // folder when it is writable (shell/PlayerFiles.h).
   std::string DataFolder;  // with a trailing separator
   const std::string& PlayerFolder() const { return DataFolder.empty() ? GameFolder : DataFolder; }
+  // A file of the player's folder by name in any letter case (the game
+  // folder's index when the player's files live there).
+  std::string PlayerFile(const std::string& name);
   // The game folder's files by name in any case, listed once at start-up.
   FolderIndex GameFiles;
-  // The index of the game folder, listed again when the folder has changed
-  // since it was made.
+  // The index of the game folder, listed again only when the game folder is
+  // another one or its entries changed since the listing (a file the game
+  // wrote, a lake a player added), never on a name it does not hold.
   const FolderIndex& Files();
   std::string SettingsFile;
   bool SettingsFileOk = true;

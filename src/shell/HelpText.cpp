@@ -3,7 +3,15 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "shell/OutsideFile.h"
+
 namespace lwk {
+
+QList<HelpTopic> ReadHelpFile(const std::string& path) {
+  const OutsideFile bytes = ReadOutsideFile(path, kHelpFileMaxBytes);
+  if (!bytes) return {};
+  return ParseHelp(QString::fromUtf8(bytes->data(), static_cast<qsizetype>(bytes->size())));
+}
 
 QList<HelpTopic> ParseHelp(const QString& text) {
   QList<HelpTopic> topics;

@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QString>
+#include <cstddef>
+#include <string>
 
 namespace lwk {
 
@@ -12,6 +14,15 @@ struct HelpTopic {
   QString title;
   QString body;
 };
+
+// The help file of the game folder, and the most bytes it may hold: the
+// game's own help is under 20 KB.
+constexpr const char* kHelpFileName = "LWKHELP.HLP";
+constexpr std::size_t kHelpFileMaxBytes = 1024 * 1024;
+
+// The topics of the help file at path; none when it is missing, unreadable,
+// no regular file or longer than the bound.
+QList<HelpTopic> ReadHelpFile(const std::string& path);
 
 // Parses the help file's text: "@topic N Title" starts a topic, the lines
 // after it are its body. Malformed topic lines are skipped.

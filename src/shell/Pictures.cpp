@@ -29,11 +29,16 @@ const QImage& Pictures::single(const std::string& name) const {
   return it == singles.end() ? empty : it->second;
 }
 
-namespace {
-QImage ReadPicture(const std::string& path) {
-  QImage img(QString::fromStdString(path));
+QImage DecodePictureFile(const OutsideFile& file) {
+  if (!file) return QImage();
+  QImage img = QImage::fromData(reinterpret_cast<const uchar*>(file->data()), static_cast<int>(file->size()));
   if (img.isNull()) return img;
   return img.convertToFormat(QImage::Format_RGB32);
+}
+
+namespace {
+QImage ReadPicture(const std::string& path) {
+  return DecodePictureFile(ReadOutsideFile(path, kPictureFileMaxBytes));
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <array>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace lwk {
 
 class FolderIndex;
+struct OutsideFile;
 class Port;
 
 // An image list of equally sized frames with one see-through colour.
@@ -61,8 +63,18 @@ struct PictureLoadResult {
 // for a tile); Cancel on a tile stops at once.
 PictureLoadResult LoadPictures(Port& port, const FolderIndex& gameFiles, Pictures& out);
 
+// The most bytes a picture file of the game may hold: far above the largest
+// the game ships (the 800 x 600 title), below what would hurt to read.
+constexpr std::size_t kPictureFileMaxBytes = 8 * 1024 * 1024;
+
+// Decodes a picture from bytes read through ReadOutsideFile (never from a
+// path), as 32-bit RGB; a null image when the file was refused or the bytes
+// are no picture.
+QImage DecodePictureFile(const OutsideFile& file);
+
 // Loads one BMP of the game folder by resource name (case-insensitive,
-// ".BMP" added); a null image when it is missing or unreadable.
+// ".BMP" added); a null image when it is missing, unreadable or not a
+// regular file.
 QImage LoadGamePicture(const FolderIndex& gameFiles, const std::string& name);
 QImage LoadGamePicture(const std::string& gameFolder, const std::string& name);
 

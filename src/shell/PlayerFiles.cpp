@@ -46,10 +46,6 @@ std::string PlayerFolderFor(const std::string& gameFolder) {
   return data;
 }
 
-std::string SettingsFilePath(const std::string& playerFolder) {
-  return WithSeparator(playerFolder) + "LWK.INI";
-}
-
 std::string PlayerFilePath(const std::string& playerFolder, const std::string& name) {
   return FindGameFile(WithSeparator(playerFolder), name);
 }

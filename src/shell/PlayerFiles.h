@@ -36,9 +36,8 @@ std::string UserDataFolder();
 // trailing separator.
 std::string PlayerFolderFor(const std::string& gameFolder);
 
-// The settings file and the two all-time records files of a player's folder
-// (an existing file of that name in any letter case is the one used).
-std::string SettingsFilePath(const std::string& playerFolder);
+// A file of a player's folder (LWK.INI, the two all-time records files): an
+// existing file of that name in any letter case is the one used.
 std::string PlayerFilePath(const std::string& playerFolder, const std::string& name);
 
 // The folder the save dialog starts in: the game folder when the player's

@@ -105,15 +105,11 @@ std::string WriteSettingsText(const Prefs& prefs) {
 }
 
 bool LoadSettingsFile(const std::string& path, Prefs& prefs) {
-  auto text = ReadWholeFile(path);
-  bool ok = true;
-  if (!text) {
-    // A missing file is the normal first run; anything else is a failure.
-    ok = !FileExists(path);
-    text = std::string();
-  }
-  ReadSettingsText(*text, prefs);
-  return ok;
+  // The text goes to the INI reader as bytes: it never opens the path itself.
+  const OutsideFile text = ReadOutsideFile(path, kSettingsFileMaxBytes);
+  ReadSettingsText(text ? *text : std::string(), prefs);
+  // A missing file is the normal first run; anything else is a failure.
+  return text || text.fault == OutsideFileFault::Missing;
 }
 
 bool SaveSettingsFile(const std::string& path, const Prefs& prefs) {

@@ -3,6 +3,7 @@
 // kept between runs in LWK.INI in the game folder.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -43,8 +44,14 @@ struct Prefs {
 void ReadSettingsText(const std::string& iniText, Prefs& prefs);
 std::string WriteSettingsText(const Prefs& prefs);
 
+// The settings file's name in the game folder, and the most bytes it may
+// hold: a few dozen short lines, with ample room for a player's comments.
+constexpr const char* kSettingsFileName = "LWK.INI";
+constexpr std::size_t kSettingsFileMaxBytes = 64 * 1024;
+
 // Loads LWK.INI; a missing file reads as empty. False when the file exists
-// but cannot be read.
+// but cannot be read, or is no settings file at all (a folder, a FIFO, a
+// device, a file past the bound): the preferences then keep their defaults.
 bool LoadSettingsFile(const std::string& path, Prefs& prefs);
 // Writes LWK.INI through a temporary file and a rename; false on failure
 // (the old file is then kept).

@@ -9,6 +9,7 @@
 #include "shell/PlayerFiles.h"
 #include "shell/Text1252.h"
 #include "tournament/Livewell.h"
+#include "tournament/RecordsFile.h"
 #include "tournament/Standings.h"
 
 namespace lwk {
@@ -19,6 +20,10 @@ constexpr const char* kBigFishFile = "BigFish.btp";
 constexpr const char* kBigStringerFile = "BigStr.btp";
 constexpr const char* kBigFishWriteError = "Error writing Big Fish file.";
 constexpr const char* kBigStringerWriteError = "ERROR: Unable to update Big Stringer file.";
+// A records file that failed to load is copied aside whole before it is
+// rewritten; one longer than this holds no records worth keeping and is left
+// alone.
+constexpr std::size_t kRecordsBackupMaxBytes = 1024 * 1024;
 
 // A text as its records field keeps it: at most maxLen single-byte characters.
 std::string FieldText(const std::string& s, std::size_t maxLen) {
@@ -34,9 +39,10 @@ std::string RecordWeightText(double weight) {
 // Reads one records file into its (already emptied) table; false when it
 // exists but cannot be read whole.
 template <class Table, class Decode>
-bool ReadRecordsFile(const std::string& path, Table& table, Decode decode) {
-  if (!FileExists(path)) return true;
-  const auto bytes = ReadWholeFile(path);
+bool ReadRecordsFile(const std::string& path, std::size_t recordSize, Table& table, Decode decode) {
+  // Only the kept records are read: bytes after them carry nothing.
+  const OutsideFile bytes = ReadOutsideFile(path, kRecordsKept * recordSize, Overlong::ReadStart);
+  if (bytes.fault == OutsideFileFault::Missing) return true;
   if (!bytes) return false;
   return decode(*bytes, table).complete;
 }
@@ -49,7 +55,7 @@ bool WriteRecordsFile(Game& g, const std::string& path, const std::string& bytes
   // A game that has no folder yet (before start-up) keeps no records.
   if (g.GameFolder.empty()) return true;
   if (loadFailed && FileExists(path)) {
-    const auto old = ReadWholeFile(path);
+    const OutsideFile old = ReadOutsideFile(path, kRecordsBackupMaxBytes);
     if (!old || !WriteFileAtomically(path + ".bak", *old)) {
       g.PlayMessage(BoxKind::Error, errorText);
       return false;
@@ -71,12 +77,12 @@ bool WriteBigStringerFile(Game& g) {
 
 }  // namespace
 
-std::string BigFishFilePath(const Game& g) {
-  return PlayerFilePath(g.PlayerFolder(), kBigFishFile);
+std::string BigFishFilePath(Game& g) {
+  return g.PlayerFile(kBigFishFile);
 }
 
-std::string BigStringerFilePath(const Game& g) {
-  return PlayerFilePath(g.PlayerFolder(), kBigStringerFile);
+std::string BigStringerFilePath(Game& g) {
+  return g.PlayerFile(kBigStringerFile);
 }
 
 std::string RecordDate(const Game& g) {
@@ -87,13 +93,15 @@ std::string RecordDate(const Game& g) {
 void LoadRecords(Game& g) {
   RecordsState& r = g.tour.records;
   r.BigFishRecords = BigFishTable{};
-  r.BigFishLoadFailed = !ReadRecordsFile(BigFishFilePath(g), r.BigFishRecords, DecodeBigFishRecords);
+  r.BigFishLoadFailed =
+      !ReadRecordsFile(BigFishFilePath(g), kBigFishRecordSize, r.BigFishRecords, DecodeBigFishRecords);
   if (r.BigFishLoadFailed) {
     g.Message(BoxKind::Plain, "ERROR: Unable to read Big Fish file.");
     g.view.enable(Ctl::ViewRecords1, false);
   }
   r.BigStringerRecords = BigStringerTable{};
-  r.BigStringerLoadFailed = !ReadRecordsFile(BigStringerFilePath(g), r.BigStringerRecords, DecodeBigStringerRecords);
+  r.BigStringerLoadFailed =
+      !ReadRecordsFile(BigStringerFilePath(g), kBigStringerRecordSize, r.BigStringerRecords, DecodeBigStringerRecords);
   r.BigStringerChanged = false;
   SortBigStringerRecords(r.BigStringerRecords);
   if (r.BigStringerLoadFailed) {

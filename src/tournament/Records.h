@@ -12,8 +12,11 @@ class Game;
 
 constexpr double kRecordFishWeight = 4.0;  // the lightest bass the records take
 
-std::string BigFishFilePath(const Game& g);
-std::string BigStringerFilePath(const Game& g);
+// The records files of the game folder, found in its index in any letter
+// case; a file the game has not written yet has the name it will be written
+// under.
+std::string BigFishFilePath(Game& g);
+std::string BigStringerFilePath(Game& g);
 // Today's date as the records hold it: the system's short date format, at
 // most 10 characters.
 std::string RecordDate(const Game& g);

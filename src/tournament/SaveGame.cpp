@@ -1,9 +1,8 @@
 #include "tournament/SaveGame.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
+#include <utility>
 
 #include "boat/DepthFinder.h"
 #include "boat/Motors.h"
@@ -268,14 +267,12 @@ void SaveGame(Game& g) {
 namespace {
 
 // The whole saved game, or nothing: a file of any other size is no saved
-// game, and is not read at all.
+// game (a longer one is not read past its 2852nd byte), and neither is a
+// folder, FIFO or device.
 std::optional<std::string> ReadSavedGameFile(const std::string& path) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec || size != static_cast<std::uintmax_t>(kSavedGameSize)) return std::nullopt;
-  std::optional<std::string> bytes = ReadWholeFile(path);
+  OutsideFile bytes = ReadOutsideFile(path, static_cast<std::size_t>(kSavedGameSize));
   if (!bytes || bytes->size() != static_cast<std::size_t>(kSavedGameSize)) return std::nullopt;
-  return bytes;
+  return std::move(*bytes);
 }
 
 // The tackle in use as the rod box shows it.
@@ -338,7 +335,7 @@ bool LoadGame(Game& g, const std::string& path) {
   g.PrevTopRow = g.lakeView.topRow();
 
   // 6. Depths from the lake's depth file, else made up from the tiles.
-  const std::string depthPath = DepthFilePathFor(lakePath);
+  const std::string depthPath = DepthFilePathFor(g, lakePath);
   if (FileExists(depthPath)) {
     if (!ReadDepthFile(g, depthPath)) {
       g.EnableGameControls(false);

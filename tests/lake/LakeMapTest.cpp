@@ -7,6 +7,7 @@
 #include "lake/LakeMap.h"
 #include "lake/LakeTestData.h"
 #include "shell/Game.h"
+#include "support/OddFiles.h"
 #include "support/TestPort.h"
 
 namespace lwk {
@@ -101,6 +102,19 @@ TEST_F(LakeMapWindow, FileFaultsAreToldAndTheMapStillShows) {
   LakeMapFormShow(game);
   EXPECT_EQ(port.texts(), std::vector<std::string>{"Unable to load file " + game.lake.LakeMapPath});
   EXPECT_EQ(game.lake.LakeMapImage.size(), QSize(400, 400));
+  // A map file that is no file: the same message, and the game goes on.
+  for (test::OddKind kind : test::kOddKinds) {
+    SCOPED_TRACE(test::OddKindName(kind));
+    game.lake.LakeMapPath = dir.path().toStdString() + "/odd.bmp";
+    ASSERT_TRUE(test::MakeOddFile(game.lake.LakeMapPath, kind));
+    const test::FifoUnblocker unblocker({game.lake.LakeMapPath});
+    port.boxes.clear();
+    LakeMapFormShow(game);
+    EXPECT_FALSE(unblocker.fired()) << "the map waited on a FIFO";
+    ASSERT_FALSE(port.texts().empty());
+    EXPECT_EQ(port.texts().front(), "Unable to load file " + game.lake.LakeMapPath);
+    EXPECT_EQ(game.lake.LakeMapImage.size(), QSize(400, 400));
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "lake/LakeFile.h"
 #include "lake/LakeTestData.h"
+#include "support/OddFiles.h"
 
 namespace lwk {
 namespace {
@@ -46,6 +47,26 @@ TEST_F(LakeToolCommands, CheckReportsEachProblemAndFailsOnlyUnplayableLakes) {
        {"checksum", "no species letter", "weigh-in flag at (120, 199)", "gas pump at (199, 7)", "bad.dpt: line 1"})
     EXPECT_NE(r.out.find(said), std::string::npos) << said << "\n" << r.out;
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 5) << r.out;  // one line each
+}
+
+TEST_F(LakeToolCommands, ALakeOrDepthFileThatIsNoFileIsNamedAndFails) {
+  const std::string lake = testdata::LakeText(testdata::OpenLakeGrid());
+  for (test::OddKind kind : test::kOddKinds) {
+    SCOPED_TRACE(test::OddKindName(kind));
+    ASSERT_TRUE(test::MakeOddFile(path("odd.LAK").toStdString(), kind));
+    testdata::WriteText(path("lake.LAK").toStdString(), lake);
+    ASSERT_TRUE(test::MakeOddFile(path("lake.dpt").toStdString(), kind));
+    const test::FifoUnblocker unblocker({path("odd.LAK").toStdString(), path("lake.dpt").toStdString()});
+    for (const char* command : {"check", "sign"}) {
+      const ToolRun r = LakeTool({command, path("odd.LAK")});
+      EXPECT_EQ(r.code, 1) << command;
+      EXPECT_EQ(r.out, path("odd.LAK").toStdString() + ": not a regular file\n") << command;
+    }
+    const ToolRun r = LakeTool({"check", path("lake.LAK")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("lake.dpt: not a regular file"), std::string::npos) << r.out;
+    EXPECT_FALSE(unblocker.fired()) << "lwk-lake waited on a FIFO";
+  }
 }
 
 TEST_F(LakeToolCommands, SignAndGenerateWriteLakesThatLoad) {

@@ -5,11 +5,13 @@
 #include <QTemporaryDir>
 
 #include "boat/Gps.h"
+#include "lake/LakeFile.h"
 #include "lake/LakeTestData.h"
 #include "lake/OpenLake.h"
 #include "shell/Files.h"
 #include "shell/Game.h"
 #include "support/GameFixture.h"
+#include "support/OddFiles.h"
 #include "support/TestPort.h"
 
 namespace lwk {
@@ -124,6 +126,49 @@ TEST_F(OpenLakeFlow, UnplayableLakesAreRefusedCleanly) {
     EXPECT_TRUE(refused());
     EXPECT_EQ(port.texts().back(), kUnableToLoadLake);
   }
+}
+
+TEST_F(OpenLakeFlow, ALakeOrDepthFileThatIsNoFileIsRefusedAndAWaypointFileIsReported) {
+  // A lake path naming a FIFO once held the game for good, one naming
+  // /dev/zero read until memory ran out.
+  const std::string lake = testdata::LakeText(testdata::OpenLakeGrid());
+  int n = 0;
+  for (test::OddKind kind : test::kOddKinds) {
+    SCOPED_TRACE(test::OddKindName(kind));
+    const std::string base = folder() + "odd" + std::to_string(n++);
+    const test::FifoUnblocker unblocker({base + ".LAK", base + "d.dpt", base + "w.wpt"});
+    // The lake itself.
+    ASSERT_TRUE(test::MakeOddFile(base + ".LAK", kind));
+    port.boxes.clear();
+    OpenLake(game, base + ".LAK");
+    EXPECT_TRUE(refused());
+    EXPECT_EQ(port.texts(), std::vector<std::string>{kUnableToLoadLake});
+    // Its depth file: as unreadable as a damaged one.
+    testdata::WriteText(base + "d.LAK", lake);
+    ASSERT_TRUE(test::MakeOddFile(base + "d.dpt", kind));
+    port.boxes.clear();
+    OpenLake(game, base + "d.LAK");
+    EXPECT_TRUE(refused());
+    EXPECT_EQ(port.texts(), std::vector<std::string>{kUnableToLoadLake});
+    // Its waypoint file: the lake opens without waypoints, after the message.
+    testdata::WriteText(base + "w.LAK", lake);
+    ASSERT_TRUE(test::MakeOddFile(base + "w.wpt", kind));
+    port.boxes.clear();
+    OpenLake(game, base + "w.LAK");
+    EXPECT_TRUE(game.view.lakeVisible);
+    EXPECT_TRUE(game.boat.gps.LoadFailed);
+    EXPECT_EQ(game.boat.gps.NextFreeWpt, 1);
+    EXPECT_EQ(port.texts(),
+              (std::vector<std::string>{
+                  "ERROR: Unable to read the waypoint file " + base + "w.wpt\r\rThe lake has no waypoints.",
+                  "Depth file not found. Assigning depths automatically.",
+              }));
+    EXPECT_FALSE(unblocker.fired()) << "opening the lake waited on a FIFO";
+  }
+  // A lake file far past any lake's size is no lake either.
+  port.boxes.clear();
+  OpenLake(game, write("huge.LAK", lake + std::string(kLakeFileMaxBytes, ' ')));
+  EXPECT_TRUE(refused());
 }
 
 TEST_F(OpenLakeFlow, WaypointsStayWithTheirOwnLakeWhateverOpensNext) {

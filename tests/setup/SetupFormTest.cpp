@@ -22,6 +22,7 @@
 #include "ZipFixtures.h"
 #include "setup/qt/SeeRead.h"
 #include "setup/qt/SetupForm.h"
+#include "support/OddFiles.h"
 
 namespace lwk::setup::test {
 namespace {
@@ -47,7 +48,8 @@ class SetupFormTest : public ::testing::Test {
   }
   // setup.$$$, INSTALL.$$$ and the unzip library in the setup folder.
   void Populate() {
-    QFile::remove(InSetup("libunzdll.so"));
+    // Whatever a case left in their place (a FIFO would hold the writes).
+    for (const char* name : {"libunzdll.so", "setup.$$$", "INSTALL.$$$"}) QFile::remove(InSetup(name));
     ASSERT_TRUE(WriteAll(InSetup("setup.$$$"), "Lurewick Professional\nINSTALL.$$$\nC:\nLWK\n"));
     ASSERT_TRUE(MakeZip(
         InSetup("INSTALL.$$$"),
@@ -113,12 +115,20 @@ TEST_F(SetupFormTest, StartupFailuresEndTheProgram) {
       {"short control file", [&] { WriteAll(InSetup("setup.$$$"), "Lurewick\nINSTALL.$$$\n"); },
        "ERROR: Unable to read SETUP.$$$ file.\r\rSetup will now halt.", 1},
       {"no archive", [&] { QFile::remove(InSetup("INSTALL.$$$")); }, "Unable to locate file INSTALL.$$$", 0},
+      {"control file a FIFO",
+       [&] { lwk::test::MakeOddFile(InSetup("setup.$$$").toStdString(), lwk::test::OddKind::Fifo); },
+       "ERROR: Unable to read SETUP.$$$ file.\r\rSetup will now halt.", 1},
+      {"archive a link to /dev/zero",
+       [&] { lwk::test::MakeOddFile(InSetup("INSTALL.$$$").toStdString(), lwk::test::OddKind::LinkToZero); },
+       "Unable to locate file INSTALL.$$$", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Populate();
     c.damage();
+    const lwk::test::FifoUnblocker unblocker({InSetup("setup.$$$").toStdString()});
     Open();
+    EXPECT_FALSE(unblocker.fired()) << "the control file was waited on";
     EXPECT_FALSE(created);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, c.message);
@@ -195,6 +205,19 @@ TEST_F(SetupFormTest, ReadmeViewerShowsAndPrintsToPdfWithoutPrinter) {
   if (!qEnvironmentVariableIsEmpty("LWK_SCREENSHOT_DIR"))
     QFile::copy(pdf, qEnvironmentVariable("LWK_SCREENSHOT_DIR") + "/readme.pdf");
   EXPECT_TRUE(dialogs.boxes.back().text.startsWith("No printer is installed."));
+}
+
+TEST_F(SetupFormTest, AReadmeThatIsNoFileShowsNothing) {
+  Open();
+  const QString odd = Home("readme.txt");
+  for (lwk::test::OddKind kind : lwk::test::kOddKinds) {
+    SCOPED_TRACE(lwk::test::OddKindName(kind));
+    ASSERT_TRUE(lwk::test::MakeOddFile(odd.toStdString(), kind));
+    const lwk::test::FifoUnblocker unblocker({odd.toStdString()});
+    EXPECT_FALSE(form->SeeRead->LoadFile(odd));
+    EXPECT_TRUE(form->SeeRead->Memo1->toPlainText().isEmpty());
+    EXPECT_FALSE(unblocker.fired());
+  }
 }
 
 TEST_F(SetupFormTest, RefusesAnEmptyDrive) {

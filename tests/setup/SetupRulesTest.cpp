@@ -11,6 +11,7 @@
 
 #include "ZipFixtures.h"
 #include "setup/SetupRules.h"
+#include "support/OddFiles.h"
 
 namespace lwk::setup::test {
 namespace {
@@ -44,6 +45,14 @@ TEST(ControlFile, ReadsFourLinesCutToTheirLengths) {
   ASSERT_TRUE(WriteAll(path, "Lurewick\nINSTALL.$$$\nC:\n"));
   EXPECT_EQ(ReadControlFile(path, control), ControlFileStatus::Unreadable);
   EXPECT_EQ(ReadControlFile(dir.filePath("none.$$$"), control), ControlFileStatus::Missing);
+  // A control file that is no file cannot be read, and is never waited on.
+  for (lwk::test::OddKind kind : lwk::test::kOddKinds) {
+    SCOPED_TRACE(lwk::test::OddKindName(kind));
+    ASSERT_TRUE(lwk::test::MakeOddFile(path.toStdString(), kind));
+    const lwk::test::FifoUnblocker unblocker({path.toStdString()});
+    EXPECT_EQ(ReadControlFile(path, control), ControlFileStatus::Unreadable);
+    EXPECT_FALSE(unblocker.fired());
+  }
 }
 
 TEST(DriveAndDirectory, AreCompletedAsTyped) {

@@ -10,6 +10,7 @@
 
 #include "ZipFixtures.h"
 #include "setup/Unzipper.h"
+#include "support/OddFiles.h"
 
 namespace lwk::setup::test {
 namespace {
@@ -430,6 +431,26 @@ TEST_F(UnzipperTest, TruncatedArchiveWritesNothing) {
   EXPECT_TRUE(TargetFiles().isEmpty());
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].startsWith("Unable to open archive")) << messages[0].toStdString();
+}
+
+TEST_F(UnzipperTest, AnArchiveThatIsNoFileIsNeitherListedNorOpened) {
+  // A FIFO in the archive's place would hold the installer for good, a link
+  // to /dev/zero would be read for ever: both the listing and the library
+  // refuse them before reading a byte.
+  const QString odd = dir.filePath(QStringLiteral("odd.zip"));
+  for (lwk::test::OddKind kind : lwk::test::kOddKinds) {
+    SCOPED_TRACE(lwk::test::OddKindName(kind));
+    ASSERT_TRUE(lwk::test::MakeOddFile(odd.toStdString(), kind));
+    const lwk::test::FifoUnblocker unblocker({odd.toStdString()});
+    messages.clear();
+    EXPECT_NO_THROW(unzipper.SetZipFilename(odd));
+    EXPECT_EQ(unzipper.Count(), 0);
+    EXPECT_EQ(ExtractAll(odd, ExtrOverWrite), 0);
+    EXPECT_TRUE(TargetFiles().isEmpty());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], "Unable to open archive " + odd + ": not a regular file");
+    EXPECT_FALSE(unblocker.fired()) << "the archive was waited on";
+  }
 }
 
 TEST_F(UnzipperTest, MissingLibraryIsReportedAndNothingIsExtracted) {

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,6 +8,7 @@
 
 #include "shell/Files.h"
 #include "support/GameFixture.h"
+#include "support/OddFiles.h"
 
 namespace lwk {
 namespace {
@@ -18,7 +20,12 @@ TEST(FolderIndex, FindsTheGameFilesInAnyCaseFromOneListing) {
     QFile f(dir.filePath(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name;
   }
+  // The folder's time stamp set well in the past, so that a change after
+  // the listing shows however coarse the clock of the file system is.
+  const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), past, 0), 0);
   const FolderIndex index(folder);  // no trailing separator: one is added
+  EXPECT_FALSE(index.stale());
 
   const struct {
     const char* asked;
@@ -36,7 +43,64 @@ TEST(FolderIndex, FindsTheGameFilesInAnyCaseFromOneListing) {
   QFile later(dir.filePath("LATER.WAV"));
   ASSERT_TRUE(later.open(QIODevice::WriteOnly));
   EXPECT_FALSE(index.contains("later.wav"));
+  // It only tells that the folder changed, and a new listing has the file.
+  EXPECT_TRUE(index.stale());
+  EXPECT_EQ(FolderIndex(folder).find("later.wav"), folder + "/LATER.WAV");
   EXPECT_FALSE(FolderIndex(folder + "/missing").contains("BOATUP.BMP"));
+}
+
+TEST(OutsideFile, OnlyARegularFileIsReadAndNeverPastItsBound) {
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString() + "/";
+  const std::string ten = folder + "ten";
+  {
+    QFile f(QString::fromStdString(ten));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0123456789");
+  }
+  ASSERT_EQ(::symlink(ten.c_str(), (folder + "link").c_str()), 0);
+  ASSERT_EQ(::symlink((folder + "gone").c_str(), (folder + "dangling").c_str()), 0);
+  ASSERT_TRUE(test::MakeOddFile(folder + "fifo", test::OddKind::Fifo));
+  ASSERT_TRUE(test::MakeOddFile(folder + "zero", test::OddKind::LinkToZero));
+  ASSERT_TRUE(test::MakeOddFile(folder + "folder", test::OddKind::Folder));
+  const test::FifoUnblocker unblocker({folder + "fifo"});
+
+  const struct {
+    std::string path;
+    std::size_t bound;
+    Overlong overlong;
+    OutsideFileFault fault;
+    std::string bytes;
+  } cases[] = {
+      {ten, 10, Overlong::Refuse, OutsideFileFault::None, "0123456789"},
+      {folder + "link", 10, Overlong::Refuse, OutsideFileFault::None, "0123456789"},
+      {ten, 9, Overlong::Refuse, OutsideFileFault::TooLong, ""},
+      {ten, 4, Overlong::ReadStart, OutsideFileFault::None, "0123"},
+      {ten, 40, Overlong::ReadStart, OutsideFileFault::None, "0123456789"},
+      {folder + "gone", 10, Overlong::Refuse, OutsideFileFault::Missing, ""},
+      {folder + "dangling", 10, Overlong::Refuse, OutsideFileFault::Missing, ""},
+      {"", 10, Overlong::Refuse, OutsideFileFault::Missing, ""},
+      {folder + "fifo", 10, Overlong::Refuse, OutsideFileFault::NotAFile, ""},
+      {folder + "fifo", 10, Overlong::ReadStart, OutsideFileFault::NotAFile, ""},
+      {folder + "zero", 10, Overlong::ReadStart, OutsideFileFault::NotAFile, ""},
+      {folder + "folder", 10, Overlong::Refuse, OutsideFileFault::NotAFile, ""},
+      {"/dev/urandom", 10, Overlong::ReadStart, OutsideFileFault::NotAFile, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path + " bound " + std::to_string(c.bound));
+    const OutsideFile read = ReadOutsideFile(c.path, c.bound, c.overlong);
+    EXPECT_EQ(read.fault, c.fault);
+    EXPECT_EQ(static_cast<bool>(read), c.fault == OutsideFileFault::None);
+    EXPECT_EQ(read.bytes, c.bytes);
+  }
+  EXPECT_FALSE(unblocker.fired()) << "a read waited on the FIFO";
+  // The descriptor handed out is open on the regular file, closed on exec.
+  OutsideFileFault fault = OutsideFileFault::None;
+  const int fd = OpenOutsideFile(ten, 10, Overlong::Refuse, fault);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(fault, OutsideFileFault::None);
+  EXPECT_TRUE(::fcntl(fd, F_GETFD) & FD_CLOEXEC);
+  ::close(fd);
 }
 
 QStringList Entries(const QString& folder) {

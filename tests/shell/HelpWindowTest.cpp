@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "shell/qt/HelpWindow.h"
+#include "support/OddFiles.h"
 
 namespace lwk {
 namespace {
@@ -19,10 +22,29 @@ TEST(HelpFile, TopicsAreSplitAtTheirHeadLinesAndBrokenHeadsAreDropped) {
 }
 
 TEST(HelpFile, TheShippedHelpOpensAtTheContents) {
-  HelpWindow help(LWK_GAME_DIR);
+  HelpWindow help(LWK_GAME_DIR "/LWKHELP.HLP");
   ASSERT_TRUE(help.loaded());
   help.showTopic(1);
   EXPECT_TRUE(help.isVisible());
+}
+
+TEST(HelpFile, AHelpFileThatIsNoFileOrTooLongGivesNoTopics) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("LWKHELP.HLP").toStdString();
+  for (test::OddKind kind : test::kOddKinds) {
+    SCOPED_TRACE(test::OddKindName(kind));
+    ASSERT_TRUE(test::MakeOddFile(path, kind));
+    const test::FifoUnblocker unblocker({path});
+    const HelpWindow help(path);
+    EXPECT_FALSE(help.loaded());
+    EXPECT_FALSE(unblocker.fired()) << "the help waited on a FIFO";
+  }
+  QFile big(dir.filePath("BIG.HLP"));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  big.write("@topic 1 Contents\n");
+  big.write(QByteArray(static_cast<qsizetype>(kHelpFileMaxBytes), 'x'));
+  big.close();
+  EXPECT_TRUE(ReadHelpFile(big.fileName().toStdString()).isEmpty());
 }
 
 }  // namespace

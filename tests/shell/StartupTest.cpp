@@ -4,6 +4,7 @@
 
 #include "shell/Files.h"
 #include "support/GameFixture.h"
+#include "support/OddFiles.h"
 
 namespace lwk {
 namespace {
@@ -68,6 +69,34 @@ TEST(Startup, PictureFailuresUseTheirOwnMessagesAndDisableTraffic) {
   EXPECT_EQ(f.port.boxes[4].kind, BoxKind::Plain);
   EXPECT_FALSE(f.game->CanoesEnabled);
   EXPECT_FALSE(f.game->JetSkisEnabled);
+}
+
+TEST(Startup, SettingsRecordsAndPicturesThatAreNoFilesGetTheirMessagesAndStartUpGoesOn) {
+  // BigStr.btp as a FIFO once hung start-up before the window showed;
+  // BigFish.btp and LWK.INI as links to /dev/zero aborted it.
+  for (test::OddKind kind : test::kOddKinds) {
+    SCOPED_TRACE(test::OddKindName(kind));
+    GameFixture f;
+    std::vector<std::string> fifos;
+    for (const char* name : {"BigFish.btp", "BigStr.btp", "LWK.INI", "WHAM.BMP"}) {
+      ASSERT_TRUE(test::MakeOddFile(f.path(name), kind)) << name;
+      fifos.push_back(f.path(name));
+    }
+    const test::FifoUnblocker unblocker(kind == test::OddKind::Fifo ? fifos : std::vector<std::string>{});
+    ASSERT_TRUE(f.start());
+    EXPECT_FALSE(unblocker.fired()) << "start-up waited on a FIFO";
+    EXPECT_EQ(f.port.texts(), (std::vector<std::string>{
+                                  "ERROR: Unable to load file WHAM.BMP",
+                                  "ERROR: Unable to read Big Fish file.",
+                                  "ERROR: Unable to read Big Stringer file.",
+                                  "Unable to create INI file.",
+                              }));
+    EXPECT_FALSE(f.game->view.isEnabled(Ctl::ViewRecords1));
+    // The settings are the defaults; the other pictures are all there.
+    EXPECT_EQ(f.game->prefs.PlayLevel, Novice);
+    EXPECT_TRUE(f.game->prefs.BackgroundSounds1);
+    EXPECT_TRUE(f.game->CanoesEnabled);
+  }
 }
 
 TEST(Startup, ScreenSizeLimits) {

@@ -12,6 +12,7 @@
 #include "lake/LakeTestData.h"
 #include "lake/OpenLake.h"
 #include "tournament/Counters.h"
+#include "support/OddFiles.h"
 #include "tournament/HandMadeSave.h"
 #include "tournament/Livewell.h"
 #include "tournament/SaveGame.h"
@@ -360,6 +361,36 @@ TEST_F(SaveLoad, AMissingLakeRefusesTheSavedGameWithItsOwnMessage) {
   open("Gone.SAV");
   EXPECT_EQ(port.texts(), std::vector<std::string>{kUnableToLoadSavedGame});
   EXPECT_TRUE(notPlayable());
+}
+
+TEST_F(SaveLoad, ASavedGameOrItsLakeThatIsNoFileIsRefusedWithItsMessage) {
+  // A saved game naming /dev/zero as its lake once read until memory ran out.
+  g.lake.LakeFilePath = "/dev/zero";
+  save("Zero.SAV");
+  open("Zero.SAV");
+  EXPECT_EQ(port.texts(), std::vector<std::string>{kUnableToLoadSavedGame});
+  EXPECT_TRUE(notPlayable());
+
+  for (test::OddKind kind : test::kOddKinds) {
+    SCOPED_TRACE(test::OddKindName(kind));
+    // The lake the saved game names.
+    const std::string oddLake = path(std::string("Odd") + std::to_string(static_cast<int>(kind)) + ".LAK");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(lakePath), QString::fromStdString(oddLake)));
+    g.lake.LakeFilePath = oddLake;
+    save("OddLake.SAV");
+    ASSERT_TRUE(test::MakeOddFile(oddLake, kind));
+    // The saved game itself.
+    ASSERT_TRUE(test::MakeOddFile(path("Odd.SAV"), kind));
+    const test::FifoUnblocker unblocker({oddLake, path("Odd.SAV")});
+    open("OddLake.SAV");
+    EXPECT_EQ(port.texts(), std::vector<std::string>{kUnableToLoadSavedGame});
+    EXPECT_TRUE(notPlayable());
+    open("Odd.SAV");
+    EXPECT_EQ(port.texts(), std::vector<std::string>{kUnableToLoadSavedGameFile});
+    EXPECT_TRUE(notPlayable());
+    EXPECT_FALSE(unblocker.fired()) << "loading waited on a FIFO";
+    g.lake.LakeFilePath = lakePath;
+  }
 }
 
 TEST_F(SaveLoad, ABrokenFileIsRefusedAndChangesNothing) {

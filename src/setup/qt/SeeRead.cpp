@@ -13,7 +13,9 @@
 #include <QVBoxLayout>
 #include <climits>
 
+#include "setup/SetupRules.h"
 #include "setup/qt/SetupDialogs.h"
+#include "shell/OutsideFile.h"
 
 namespace lwk::setup {
 
@@ -55,9 +57,9 @@ TSeeRead::TSeeRead(SetupDialogs& dialogs, QWidget* parent) : QDialog(parent), di
 
 bool TSeeRead::LoadFile(const QString& path) {
   Memo1->clear();
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  QString text = QString::fromUtf8(file.readAll());
+  const OutsideFile file = ReadOutsideFile(QFile::encodeName(path).toStdString(), kReadmeMaxBytes);
+  if (!file) return false;
+  QString text = QString::fromUtf8(file->data(), static_cast<qsizetype>(file->size()));
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace('\r', '\n');
   Memo1->setPlainText(text);

@@ -20,7 +20,8 @@ class TSeeRead : public QDialog {
  public:
   TSeeRead(SetupDialogs& dialogs, QWidget* parent = nullptr);
 
-  // Empties the memo and loads the file into it; false when it cannot be read.
+  // Empties the memo and loads the file into it; false when it cannot be read
+  // (or is no regular file, or longer than a read-me may be).
   bool LoadFile(const QString& path);
   void BitBtn2Click();
 

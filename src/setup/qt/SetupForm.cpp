@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,9 +14,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <cstddef>
 
 #include "setup/qt/SeeRead.h"
 #include "setup/qt/SetupDialogs.h"
+#include "shell/OutsideFile.h"
 
 namespace lwk::setup {
 
@@ -24,6 +27,8 @@ namespace {
 // The installer's background picture and icon, beside the setup program.
 const char kBackgroundName[] = "SETUPBG.BMP";
 const char kIconName[] = "lwk.png";
+// The most bytes either picture may hold (the background is about 260 KB).
+constexpr std::size_t kSetupPictureMaxBytes = 8 * 1024 * 1024;
 
 constexpr int kClientWidth = 450;
 constexpr int kClientHeight = 261;
@@ -37,6 +42,16 @@ QString FindInFolder(const QString& folder, const QString& name) {
     if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
   }
   return {};
+}
+
+// A picture beside the setup program, decoded from its checked bytes; null
+// when there is none, or it is no regular file or no picture.
+QPixmap ReadSetupPicture(const QString& path) {
+  QPixmap picture;
+  if (path.isEmpty()) return picture;
+  const OutsideFile bytes = ReadOutsideFile(QFile::encodeName(path).toStdString(), kSetupPictureMaxBytes);
+  if (bytes) picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<uint>(bytes->size()));
+  return picture;
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text, int x, int y, int w, int h) {
@@ -96,9 +111,10 @@ TForm1::TForm1(SetupDialogs& dialogs, const QString& setupFolder, QWidget* paren
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(0, 0, kClientWidth, kClientHeight - kPanelHeight);
   const QString background = FindInFolder(setupFolder_, QString::fromLatin1(kBackgroundName));
-  if (!background.isEmpty()) Image1->SetPicture(QPixmap(background));
-  const QString icon = FindInFolder(setupFolder_, QString::fromLatin1(kIconName));
-  if (!icon.isEmpty()) setWindowIcon(QIcon(icon));
+  const QPixmap backgroundPicture = ReadSetupPicture(background);
+  if (!backgroundPicture.isNull()) Image1->SetPicture(backgroundPicture);
+  const QPixmap icon = ReadSetupPicture(FindInFolder(setupFolder_, QString::fromLatin1(kIconName)));
+  if (!icon.isNull()) setWindowIcon(QIcon(icon));
 
   Label5 = MakeLabel(Image1, "Label5", QString(), 16, 14, kClientWidth - 32, 40);
   QFont titleFont = Label5->font();

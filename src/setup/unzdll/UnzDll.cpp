@@ -39,6 +39,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/OutsideFile.h"
+
 namespace {
 
 // The library's own version, 1.00 written as 100.
@@ -214,13 +216,16 @@ mode_t CurrentUmask() {
 }
 
 // Where the first local header signature starts within the first 60000
-// bytes of a file; -1 when it is not there.
-zip_int64_t FirstLocalHeader(const std::string& path) {
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return -1;
+// bytes of the archive; -1 when it is not there.
+zip_int64_t FirstLocalHeader(int fd) {
   std::vector<char> head(kSignatureSearchLimit + 4);
-  const size_t got = std::fread(head.data(), 1, head.size(), file);
-  std::fclose(file);
+  size_t got = 0;
+  while (got < head.size()) {
+    const ssize_t n = ::pread(fd, head.data() + got, head.size() - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
   static const char kSignature[4] = {'P', 'K', 3, 4};
   for (size_t at = 0; at + 4 <= got; ++at) {
     if (std::memcmp(head.data() + at, kSignature, 4) == 0) return static_cast<zip_int64_t>(at);
@@ -228,22 +233,58 @@ zip_int64_t FirstLocalHeader(const std::string& path) {
   return -1;
 }
 
+// The archive's bytes from start on as an open archive, read through its own
+// duplicate of the checked descriptor. Null with ze set on failure.
+zip_t* OpenArchiveFrom(int fd, zip_uint64_t start, zip_error_t* ze) {
+  const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (own < 0) {
+    zip_error_set(ze, ZIP_ER_OPEN, errno);
+    return nullptr;
+  }
+  FILE* file = ::fdopen(own, "rb");
+  if (file == nullptr) {
+    zip_error_set(ze, ZIP_ER_OPEN, errno);
+    ::close(own);
+    return nullptr;
+  }
+  zip_source_t* source = zip_source_filep_create(file, start, -1, ze);
+  if (source == nullptr) {
+    std::fclose(file);
+    return nullptr;
+  }
+  zip_t* za = zip_open_from_source(source, ZIP_RDONLY, ze);
+  if (za == nullptr) zip_source_free(source);
+  return za;
+}
+
 // Opens an archive as it stands or, failing that, from its first local
 // header on: the offsets of an archive that other data was put in front of
-// count from there. Null with *error set to the first failure.
-zip_t* OpenArchive(const std::string& path, int* error) {
-  zip_t* za = zip_open(path.c_str(), ZIP_RDONLY, error);
-  if (za != nullptr) return za;
-  const zip_int64_t start = FirstLocalHeader(path);
-  if (start <= 0) return nullptr;
+// count from there. Anything but a regular file of at most
+// UNZ_ARCHIVE_MAX_BYTES is refused before libzip sees it (a FIFO would hold
+// the installer for good, /dev/zero would never end). Null with why set to
+// the first failure.
+zip_t* OpenArchive(const std::string& path, std::string& why) {
+  lwk::OutsideFileFault fault = lwk::OutsideFileFault::None;
+  const int fd = lwk::OpenOutsideFile(path, UNZ_ARCHIVE_MAX_BYTES, lwk::Overlong::Refuse, fault);
+  if (fd < 0) {
+    why = lwk::OutsideFileFaultText(fault);
+    return nullptr;
+  }
   zip_error_t ze;
   zip_error_init(&ze);
-  zip_source_t* source = zip_source_file_create(path.c_str(), static_cast<zip_uint64_t>(start), -1, &ze);
-  if (source != nullptr) {
-    za = zip_open_from_source(source, ZIP_RDONLY, &ze);
-    if (za == nullptr) zip_source_free(source);
+  zip_t* za = OpenArchiveFrom(fd, 0, &ze);
+  if (za == nullptr) {
+    why = zip_error_strerror(&ze);
+    const zip_int64_t start = FirstLocalHeader(fd);
+    if (start > 0) {
+      zip_error_t again;
+      zip_error_init(&again);
+      za = OpenArchiveFrom(fd, static_cast<zip_uint64_t>(start), &again);
+      zip_error_fini(&again);
+    }
   }
   zip_error_fini(&ze);
+  ::close(fd);
   return za;
 }
 
@@ -260,13 +301,10 @@ class Extraction {
       if (params_.specs[i] != nullptr) specs_.emplace_back(params_.specs[i]);
     }
     const std::string archive = params_.archiveName;
-    int error = 0;
-    zip_t* za = OpenArchive(archive, &error);
+    std::string why;
+    zip_t* za = OpenArchive(archive, why);
     if (za == nullptr) {
-      zip_error_t ze;
-      zip_error_init_with_code(&ze, error);
-      reporter_.Message(kArchiveError, "Unable to open archive " + archive + ": " + zip_error_strerror(&ze));
-      zip_error_fini(&ze);
+      reporter_.Message(kArchiveError, "Unable to open archive " + archive + ": " + why);
       return 0;
     }
     if (params_.verbose) reporter_.Message(kNote, "Archive: " + archive);

@@ -5,12 +5,11 @@
 #include <QMessageBox>
 #include <QTextBrowser>
 
-#include "shell/Files.h"
 #include "shell/qt/QtPort.h"
 
 namespace lwk {
 
-HelpWindow::HelpWindow(const QString& gameFolder, QWidget* parent) : QDialog(parent), gameFolder_(gameFolder) {
+HelpWindow::HelpWindow(const std::string& helpFile, QWidget* parent) : QDialog(parent) {
   setWindowTitle("Lurewick Help");
   resize(760, 520);
   list_ = new QListWidget(this);
@@ -25,8 +24,7 @@ HelpWindow::HelpWindow(const QString& gameFolder, QWidget* parent) : QDialog(par
   });
   connect(text_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { showTopic(url.path().toInt()); });
 
-  const auto bytes = ReadWholeFile(FindGameFile(gameFolder.toStdString(), "LWKHELP.HLP"));
-  if (bytes) topics_ = ParseHelp(QString::fromUtf8(bytes->data(), static_cast<qsizetype>(bytes->size())));
+  topics_ = ReadHelpFile(helpFile);
   for (const HelpTopic& t : topics_) list_->addItem(t.title);
 }
 

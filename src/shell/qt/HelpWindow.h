@@ -14,14 +14,15 @@ namespace lwk {
 class HelpWindow : public QDialog {
   Q_OBJECT
  public:
-  HelpWindow(const QString& gameFolder, QWidget* parent = nullptr);
+  // The topics come from the help file at that path (the game folder's
+  // LWKHELP.HLP); a window with none says so when it is opened.
+  explicit HelpWindow(const std::string& helpFile, QWidget* parent = nullptr);
   // Opens the window at a topic (1 = contents).
   void showTopic(int number);
   bool loaded() const { return !topics_.isEmpty(); }
 
  private:
   void show(int number);
-  QString gameFolder_;
   QList<HelpTopic> topics_;
   QListWidget* list_;
   QTextBrowser* text_;

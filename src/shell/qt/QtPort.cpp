@@ -4,7 +4,6 @@
 #include <QAudioDevice>
 #include <QDialog>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -46,11 +45,16 @@ QString GameText(const std::string& text) {
 
 namespace {
 
-// How long a WAV file plays, from its header; 0 when it cannot be read.
-int WavDurationMs(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return 0;
-  const QByteArray head = f.read(64 * 1024);
+// A sound file's header chunks are looked for in its first bytes; a sound
+// longer than the bound is no sound of the game (the longest it ships, the
+// title music, is about 1 MB) and is not handed to the player at all.
+constexpr std::size_t kWavHeaderReadBytes = 64 * 1024;
+constexpr std::uint64_t kSoundFileMaxBytes = 32 * 1024 * 1024;
+
+// How long a WAV file plays, from the start of the file; 0 when its header
+// cannot be read.
+int WavDurationMs(const std::string& start) {
+  const QByteArray head = QByteArray::fromRawData(start.data(), static_cast<qsizetype>(start.size()));
   if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return 0;
   quint32 byteRate = 0;
   quint32 dataSize = 0;
@@ -332,16 +336,21 @@ void QtPort::showTopNote(const std::string& caption, const std::string& text) {
 
 void QtPort::playSound(const std::string& name, SoundMode mode) {
   if (!game_) return;
-  const QString path = QString::fromStdString(game_->GameFiles.find(name));
-  if (!QFile::exists(path)) return;                     // a missing sound is silence
+  const std::string file = game_->GameFiles.find(name);
+  // A missing sound is silence; so is a FIFO, a device or a folder in its
+  // place, which the player must never be handed (it would wait or read for
+  // good). Only a checked regular file is played from its path.
+  const OutsideFile start = ReadOutsideFile(file, kWavHeaderReadBytes, Overlong::ReadStart);
+  if (!start || start.fileSize > kSoundFileMaxBytes) return;
   if (QMediaDevices::audioOutputs().isEmpty()) return;  // so is a machine without sound
+  const QString path = QString::fromStdString(file);
   sound_ = std::make_unique<QSoundEffect>();
   sound_->setSource(QUrl::fromLocalFile(path));
   sound_->setLoopCount(mode == SoundMode::Loop ? QSoundEffect::Infinite : 1);
   sound_->play();
   if (mode != SoundMode::Sync) return;
   // Wait until it has played, but never longer than the sound plus a margin.
-  const int bound = std::min(kLongestSyncSoundMs, WavDurationMs(path) + 500);
+  const int bound = std::min(kLongestSyncSoundMs, WavDurationMs(*start) + 500);
   QEventLoop loop;
   QTimer guard;
   guard.setSingleShot(true);
@@ -373,7 +382,7 @@ void QtPort::setBusyCursor(bool busy) {
 
 void QtPort::openHelp(int context) {
   if (!game_) return;
-  if (!helpWindow_) helpWindow_ = new HelpWindow(QString::fromStdString(game_->GameFolder), main_);
+  if (!helpWindow_) helpWindow_ = new HelpWindow(game_->Files().find(kHelpFileName), main_);
   static_cast<HelpWindow*>(helpWindow_)->showTopic(context);
 }
 

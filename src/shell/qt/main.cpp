@@ -4,11 +4,14 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
 
 #include "lake/OpenLake.h"
+#include "shell/OutsideFile.h"
+#include "shell/Pictures.h"
 #include "shell/PlayerFiles.h"
 #include "shell/qt/GameApp.h"
 #include "shell/qt/TForm1.h"
@@ -40,8 +43,16 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QString folder =
       QString::fromStdString(lwk::GameDataFolderFor(QApplication::applicationDirPath().toStdString()));
-  // The icon theme's icon when the game is installed, else its own picture.
-  app.setWindowIcon(QIcon::fromTheme(QString::fromLatin1(lwk::kDesktopId), QIcon(folder + "lwk.png")));
+  // The icon theme's icon when the game is installed, else its own picture,
+  // read like every picture of the game folder: checked first.
+  QIcon icon = QIcon::fromTheme(QString::fromLatin1(lwk::kDesktopId));
+  if (icon.isNull()) {
+    const lwk::OutsideFile png = lwk::ReadOutsideFile((folder + "lwk.png").toStdString(), lwk::kPictureFileMaxBytes);
+    QPixmap picture;
+    if (png && picture.loadFromData(reinterpret_cast<const uchar*>(png->data()), static_cast<uint>(png->size())))
+      icon = QIcon(picture);
+  }
+  if (!icon.isNull()) app.setWindowIcon(icon);
   lwk::GameApp game;
   ExitOnFirstExpose exitWhenShown(game);
   if (qEnvironmentVariableIsSet("LWK_EXIT_WHEN_SHOWN")) app.installEventFilter(&exitWhenShown);
