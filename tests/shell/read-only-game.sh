@@ -18,7 +18,11 @@ for f in "$built"/*; do
   case "${name,,}" in
     lwk.ini | *.btp | *.bak | *.wpt | *.sav) continue ;;
   esac
-  cp -l "$f" "$game/" 2>/dev/null || cp "$f" "$game/"
+  # Links for root, whose folder is made read-only by a mount; copies for
+  # anyone else, whose files lose their write permission (a link would
+  # take it from the built file too).
+  if [ "$(id -u)" -eq 0 ] && cp -l "$f" "$game/" 2>/dev/null; then continue; fi
+  cp "$f" "$game/"
 done
 cp "$game/CedarFork.LAK" "$game/other/"
 status=0
