@@ -12,7 +12,8 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libgtest-dev googletest libbenchmark-dev \
   clang libclang-rt-14-dev \
   zip unzip fonts-dejavu-core locales poppler-utils \
-  xvfb openbox xdotool >/dev/null
+  xvfb openbox xdotool \
+  dpkg-dev file lintian appstream desktop-file-utils >/dev/null
 # The tests check that numbers keep their "." under a German desktop locale.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8

@@ -5,6 +5,7 @@
 #include "boat/Gps.h"
 #include "shell/Files.h"
 #include "shell/Game.h"
+#include "shell/PlayerFiles.h"
 
 namespace lwk {
 
@@ -25,8 +26,8 @@ std::int32_t GetInt32(std::string_view b, size_t at) {
 
 }  // namespace
 
-std::string WaypointFilePath(const std::string& lakePath) {
-  return ReplaceExtension(lakePath, ".wpt");
+std::string WaypointFilePath(const std::string& lakePath, const std::string& playerFolder) {
+  return LakeFilePathFor(lakePath, ".wpt", playerFolder);
 }
 
 std::string EncodeWaypoints(const GpsState& gps) {
@@ -72,7 +73,7 @@ bool LoadWaypointFile(Game& g, const std::string& lakePath) {
   gps.Dirty = false;
   gps.LoadFailed = false;
   gps.WaypointsAvailable = false;
-  const std::string path = WaypointFilePath(lakePath);
+  const std::string path = WaypointFilePath(lakePath, g.PlayerFolder());
   const OutsideFile bytes = ReadOutsideFile(path, kWaypointFileReadBytes, Overlong::ReadStart);
   if (bytes.fault == OutsideFileFault::Missing) return false;
   if (!bytes) {
@@ -101,7 +102,7 @@ void SaveWaypointFile(Game& g) {
   // Unchanged waypoints are what the file holds already (and an unreadable
   // file is not lost).
   if (!gps.Dirty) return;
-  const std::string path = WaypointFilePath(g.lake.LakeFilePath);
+  const std::string path = WaypointFilePath(g.lake.LakeFilePath, g.PlayerFolder());
   if (WriteFileAtomically(path, EncodeWaypoints(gps)))
     gps.Dirty = false;
   else

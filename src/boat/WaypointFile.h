@@ -14,9 +14,10 @@ namespace lwk {
 
 class Game;
 
-// The waypoint file beside the lake file (the lake file's extension replaced
-// by ".wpt").
-std::string WaypointFilePath(const std::string& lakePath);
+// The waypoint file of a lake: the lake file's extension replaced by ".wpt",
+// beside the lake, or in the player's folder when the lake's folder is
+// read-only (LakeFilePathFor).
+std::string WaypointFilePath(const std::string& lakePath, const std::string& playerFolder = {});
 // 40-byte records: slots 1.. in order up to and including the first unused
 // one, or all 100.
 constexpr std::size_t kWaypointRecordSize = 40;

@@ -11,6 +11,7 @@
 #include "lake/BoatSprite.h"
 #include "shell/Files.h"
 #include "shell/Game.h"
+#include "shell/PlayerFiles.h"
 #include "tournament/Records.h"
 
 namespace lwk {
@@ -34,11 +35,12 @@ bool Game::StartUp(const std::string& gameFolder) {
 
   // A write the last run did not finish (a crash between writing a file and
   // renaming it into place) leaves a temporary file; the real one is whole.
-  RemoveLeftoverTemporaries(GameFolder);
+  DataFolder = PlayerFolderFor(GameFolder);
+  RemoveLeftoverTemporaries(DataFolder);
 
   // The settings file: a folder we cannot write to cannot hold it.
-  SettingsFile = GameFiles.find(kSettingsFileName);
-  SettingsFileOk = FileExists(GameFolder) && (FileExists(SettingsFile) || FolderWritable(GameFolder));
+  SettingsFile = PlayerFile(kSettingsFileName);
+  SettingsFileOk = FileExists(DataFolder) && (FileExists(SettingsFile) || FolderWritable(DataFolder));
   if (!SettingsFileOk) Message(BoxKind::Error, "Unable to create INI file.");
 
   // Every timer starts in its own state (CrashTimer runs from the start).

@@ -16,6 +16,7 @@
 #include "lake/Stocking.h"
 #include "shell/Files.h"
 #include "shell/Game.h"
+#include "shell/PlayerFiles.h"
 #include "tournament/Clock.h"
 #include "tournament/Livewell.h"
 
@@ -250,8 +251,8 @@ void SaveGame(Game& g) {
   const auto hold = g.HoldMainTimer();
   const bool wasUp = g.DialogUp;
   g.DialogUp = true;
-  const std::optional<std::string> path =
-      g.port.saveFileDialog("Save Game", {{kSavedGameFilterText, "*.SAV"}}, g.GameFolder, "SAV");
+  const std::optional<std::string> path = g.port.saveFileDialog(
+      "Save Game", {{kSavedGameFilterText, "*.SAV"}}, SavedGamesFolder(g.GameFolder, g.PlayerFolder()), "SAV");
   if (path && !path->empty()) {
     if (!WriteSavedGame(g, *path)) {
       g.port.beep();

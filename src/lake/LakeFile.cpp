@@ -6,6 +6,7 @@
 #include "lake/Tiles.h"
 #include "shell/Files.h"
 #include "shell/Game.h"
+#include "shell/PlayerFiles.h"
 
 namespace lwk {
 
@@ -207,8 +208,8 @@ void WriteEdgeMarkers(CellGrid<std::uint8_t>& grid) {
   for (int col = 0; col < kLakeCells; ++col) grid.at(col, kLakeCells - 1) = kLastRowMarker;
 }
 
-std::string LakeMapPathFor(const std::string& lakePath) {
-  return ReplaceExtension(lakePath, "bmp");
+std::string LakeMapPathFor(const std::string& lakePath, const std::string& playerFolder) {
+  return LakeFilePathFor(lakePath, "bmp", playerFolder);
 }
 
 std::string DepthFilePathFor(const std::string& lakePath) {
@@ -249,7 +250,7 @@ bool LoadLakeFile(Game& g, const std::string& path) {
   lake.SpeciesPresent = d.SpeciesPresent;  // this lake's species only
   lake.LakeChecksum = d.LakeChecksum;
   lake.LakeGrid = d.LakeGrid;
-  lake.LakeMapPath = LakeMapPathFor(path);
+  lake.LakeMapPath = LakeMapPathFor(path, g.PlayerFolder());
   WriteEdgeMarkers(lake.LakeGrid);
   return true;
 }

@@ -90,8 +90,10 @@ std::array<CellPos, 3> FindGasPumpCells(const CellGrid<std::uint8_t>& grid);
 // last row (the corner ends as 253).
 void WriteEdgeMarkers(CellGrid<std::uint8_t>& grid);
 
-// The files named after a lake: its own extension replaced.
-std::string LakeMapPathFor(const std::string& lakePath);
+// The files named after a lake: its own extension replaced. The map is
+// kept in the player's folder when the lake's folder is read-only
+// (LakeFilePathFor).
+std::string LakeMapPathFor(const std::string& lakePath, const std::string& playerFolder = {});
 // The depth file beside a lake: the existing file named like the lake with
 // the extension ".dpt" in any letter case, else the lower-case name.
 std::string DepthFilePathFor(const std::string& lakePath);

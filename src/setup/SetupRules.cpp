@@ -180,6 +180,7 @@ QString DesktopEntryText(const QString& installFolder, const QString& title, boo
   if (withIcon) text += QStringLiteral("Icon=") + EscapeValue(folder + QStringLiteral("/lwk.png")) + '\n';
   text += QStringLiteral("Terminal=false\n");
   text += QStringLiteral("Categories=Game;SportsGame;\n");
+  text += QStringLiteral("Keywords=fishing;bass;tournament;lake;angling;boat;\n");
   return text;
 }
 

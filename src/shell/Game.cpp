@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "shell/Files.h"
+#include "shell/PlayerFiles.h"
 
 namespace lwk {
 
@@ -202,6 +203,11 @@ bool Game::BeginDayEnd() {
   setTimer(TimerId::KeyDown, false);
   AbortActions();
   return true;
+}
+
+std::string Game::PlayerFile(const std::string& name) {
+  if (DataFolder.empty() || DataFolder == GameFolder) return Files().find(name);
+  return PlayerFilePath(DataFolder, name);
 }
 
 const FolderIndex& Game::Files() {

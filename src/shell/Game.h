@@ -87,6 +87,13 @@ class Game {
 
   // Start-up state.
   std::string GameFolder;  // with a trailing separator
+  // The folder of the player's settings, records and saved games: the game
+  // folder when it is writable (shell/PlayerFiles.h).
+  std::string DataFolder;  // with a trailing separator
+  const std::string& PlayerFolder() const { return DataFolder.empty() ? GameFolder : DataFolder; }
+  // A file of the player's folder by name in any letter case (the game
+  // folder's index when the player's files live there).
+  std::string PlayerFile(const std::string& name);
   // The game folder's files by name in any case, listed once at start-up.
   FolderIndex GameFiles;
   // The index of the game folder, listed again only when the game folder is

@@ -4,6 +4,7 @@
 
 #include "shell/Files.h"
 #include "shell/Game.h"
+#include "shell/PlayerFiles.h"
 #include "shell/Text1252.h"
 #include "tournament/Livewell.h"
 #include "tournament/RecordsFile.h"
@@ -75,11 +76,11 @@ bool WriteBigStringerFile(Game& g) {
 }  // namespace
 
 std::string BigFishFilePath(Game& g) {
-  return g.Files().find(kBigFishFile);
+  return g.PlayerFile(kBigFishFile);
 }
 
 std::string BigStringerFilePath(Game& g) {
-  return g.Files().find(kBigStringerFile);
+  return g.PlayerFile(kBigStringerFile);
 }
 
 std::string RecordDate(const Game& g) {

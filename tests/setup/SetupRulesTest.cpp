@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "ZipFixtures.h"
@@ -161,6 +163,28 @@ TEST_F(HomeFolder, DesktopEntryStartsTheInstalledGame) {
   // Characters the launcher would read specially are escaped.
   EXPECT_TRUE(DesktopEntryText("/home/a$b/100%", "T", false).contains("Exec=\"/home/a\\\\$b/100%%/lwk\"\n"));
   EXPECT_FALSE(DesktopEntryText("/x", "T", false).contains("Icon="));
+}
+
+// The entry passes the desktop's own check (desktop-file-utils), with and
+// without an icon, for a folder whose name the launcher reads specially.
+TEST(DesktopEntry, PassesDesktopFileValidate) {
+  const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
+  if (validate.isEmpty()) GTEST_SKIP() << "desktop-file-validate (desktop-file-utils) is missing";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const bool withIcon : {true, false}) {
+    const QString text = DesktopEntryText(dir.path() + "/a$b 100%", "Lurewick Professional", withIcon);
+    EXPECT_TRUE(text.contains("\nKeywords=fishing;bass;tournament;lake;"));
+    const QString file = dir.filePath("lurewick.desktop");
+    ASSERT_TRUE(WriteAll(file, text.toUtf8()));
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(validate, {file});
+    ASSERT_TRUE(run.waitForFinished(30000));
+    const QByteArray said = run.readAll().trimmed();
+    EXPECT_EQ(run.exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+  }
 }
 
 }  // namespace

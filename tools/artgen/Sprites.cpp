@@ -1496,12 +1496,16 @@ QImage InstallerBackground() {
   return img;
 }
 
-QImage AppIcon() {
-  QImage img(128, 128, QImage::Format_ARGB32);
+}  // namespace
+
+QImage AppIcon(int size) {
+  QImage img(size, size, QImage::Format_ARGB32);
   img.fill(0);
   QImage disc = Paint(
-      128, 128,
-      [](QPainter& p) {
+      size, size,
+      [size](QPainter& p) {
+        // Drawn on a 128-pixel grid, scaled to the size asked for.
+        p.scale(size / 128.0, size / 128.0);
         p.setPen(Qt::NoPen);
         p.setBrush(Br(kNavy));
         p.drawEllipse(QPointF(64, 64), 62, 62);
@@ -1524,8 +1528,6 @@ QImage AppIcon() {
   Over(img, Outlined(disc, kInk));
   return img;
 }
-
-}  // namespace
 
 std::vector<Picture> DrawPictures() {
   std::vector<Picture> out;
@@ -1600,7 +1602,7 @@ std::vector<Picture> DrawPictures() {
   add("pictures", "TITLE", TitlePicture(), false, 0);
   add("pictures", "DQ", DisqualifiedPicture(), false, 0);
   add("pictures", "SETUPBG", InstallerBackground(), false, 0, Destination::InstallerBmp);
-  add("pictures", "lwk", AppIcon(), false, 0, Destination::GamePng);
+  add("pictures", "lwk", AppIcon(128), false, 0, Destination::GamePng);
   return out;
 }
 

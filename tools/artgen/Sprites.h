@@ -28,6 +28,10 @@ struct Picture {
   std::string group;  // for the contact sheet
 };
 
+// The application icon, size x size pixels (the game folder's lwk.png is
+// the 128-pixel one; the icon theme gets 48, 64, 128 and 256).
+QImage AppIcon(int size);
+
 // Every picture in the order the contact sheet shows them.
 std::vector<Picture> DrawPictures();
 

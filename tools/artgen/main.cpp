@@ -42,7 +42,7 @@ int Fail(const std::string& what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string gameDir, installerDir, manifest, helpSource, contactSheet, lakeSample;
+  std::string gameDir, installerDir, manifest, helpSource, contactSheet, lakeSample, iconTheme, iconName;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&](std::string& out) {
@@ -64,6 +64,10 @@ int main(int argc, char** argv) {
       value(contactSheet);
     else if (a == "--lake-sample")
       value(lakeSample);
+    else if (a == "--icon-theme")
+      value(iconTheme);
+    else if (a == "--icon-name")
+      value(iconName);
     else
       return Fail("unknown argument " + a);
   }
@@ -121,6 +125,16 @@ int main(int argc, char** argv) {
     for (const auto& n : written) text += n + "\n";
     if (!WriteBytes(QString::fromStdString(manifest), QByteArray(text.data(), static_cast<qsizetype>(text.size()))))
       return Fail("cannot write " + manifest);
+  }
+  // The icon theme's sizes: <theme>/<n>x<n>/apps/<icon name>.png.
+  if (!iconTheme.empty()) {
+    if (iconName.empty()) return Fail("--icon-theme needs --icon-name");
+    for (const int size : {48, 64, 128, 256}) {
+      const QString folder = QString::fromStdString(iconTheme) + QStringLiteral("/%1x%1/apps").arg(size);
+      if (!QDir().mkpath(folder)) return Fail("cannot create " + folder.toStdString());
+      const QString file = folder + '/' + QString::fromStdString(iconName) + ".png";
+      if (!SaveImage(lwk::art::AppIcon(size), file, "PNG")) return Fail("cannot write " + file.toStdString());
+    }
   }
   if (!contactSheet.empty() && !lwk::art::ContactSheet(tiles, pictures).save(QString::fromStdString(contactSheet)))
     return Fail("cannot write " + contactSheet);

@@ -12,6 +12,7 @@
 #include "fishing/qt/TackleControls.h"
 #include "lake/qt/LakeControls.h"
 #include "shell/Game.h"
+#include "shell/PlayerFiles.h"
 #include "shell/qt/QtPort.h"
 #include "shell/qt/TForm1.h"
 #include "shell/qt/TTopNote.h"
@@ -62,6 +63,8 @@ void GameApp::wireControls() {
 bool GameApp::start(const QString& gameFolder) {
   // The name only: a display name would be appended to every window's caption.
   QApplication::setApplicationName("Lurewick");
+  // The desktop matches the windows to the game's desktop entry and icon.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
   // The port needs the game for sounds and timers from the first message on.
   port_->attach(game_.get(), nullptr);
   if (!game_->StartUp(QDir(gameFolder).absolutePath().toStdString())) return false;

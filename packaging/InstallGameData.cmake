@@ -1,0 +1,28 @@
+# Installs the game's data files into <prefix>/share/games/lurewick: the
+# read-me and every name the data tools listed in the manifests, the same
+# files the installer's archive holds; never a file a player made.
+foreach(var LWK_GAME_DIR LWK_MANIFEST_DIR)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "InstallGameData: ${var} is not set")
+  endif()
+endforeach()
+set(files ${LWK_GAME_DIR}/readme.txt)
+file(GLOB manifests ${LWK_MANIFEST_DIR}/*.txt)
+list(SORT manifests)
+foreach(manifest IN LISTS manifests)
+  file(STRINGS ${manifest} lines)
+  foreach(line IN LISTS lines)
+    string(STRIP "${line}" line)
+    if(line STREQUAL "" OR line MATCHES "^#")
+      continue()
+    endif()
+    string(TOUPPER "${line}" upper)
+    if(upper STREQUAL "LWK.INI" OR upper MATCHES "\\.(BTP|WPT|SAV)$")
+      message(FATAL_ERROR "InstallGameData: ${line} (listed in ${manifest}) is a file the player makes")
+    endif()
+    list(APPEND files ${LWK_GAME_DIR}/${line})
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES files)
+file(INSTALL ${files} DESTINATION "${CMAKE_INSTALL_PREFIX}/share/games/lurewick"
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
