@@ -8,8 +8,9 @@
 #include <QTemporaryDir>
 
 #include "boat/Gps.h"
+#include "boat/WaypointFile.h"
+#include "flow/OpenLake.h"
 #include "lake/LakeFile.h"
-#include "lake/OpenLake.h"
 #include "shell/PlayerFiles.h"
 #include "support/GameFixture.h"
 #include "tournament/Records.h"

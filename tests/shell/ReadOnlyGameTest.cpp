@@ -14,15 +14,16 @@
 #include <set>
 
 #include "boat/Gps.h"
+#include "boat/WaypointFile.h"
+#include "flow/OpenLake.h"
+#include "flow/SaveAndLoad.h"
 #include "lake/LakeMap.h"
-#include "lake/OpenLake.h"
 #include "shell/Files.h"
 #include "shell/Game.h"
 #include "shell/PlayerFiles.h"
 #include "support/TestPort.h"
 #include "tournament/Records.h"
-#include "tournament/SaveGame.h"
-#include "tournament/SavedGame.h"
+#include "tournament/SavedGameFormat.h"
 
 namespace lwk {
 namespace {

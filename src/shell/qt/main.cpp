@@ -9,7 +9,7 @@
 #include <QWindow>
 #include <cstdlib>
 
-#include "lake/OpenLake.h"
+#include "flow/OpenLake.h"
 #include "shell/OutsideFile.h"
 #include "shell/Pictures.h"
 #include "shell/PlayerFiles.h"
