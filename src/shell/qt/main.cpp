@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include "flow/OpenLake.h"
 #include "shell/OutsideFile.h"
@@ -18,23 +20,22 @@
 
 namespace {
 
-// For timing start-up as a whole process: with LWK_EXIT_WHEN_SHOWN set, the
-// program ends as soon as the main window has first been exposed and painted,
-// without the shutdown (nothing is saved or written).
-class ExitOnFirstExpose : public QObject {
+// Runs an action once, queued right after the main window is first exposed:
+// by then the window has been painted at the size the desktop gave it.
+class OnFirstExpose : public QObject {
  public:
-  explicit ExitOnFirstExpose(lwk::GameApp& game) : game_(game) {}
+  OnFirstExpose(lwk::GameApp& game, std::function<void()> action) : game_(game), action_(std::move(action)) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose && game_.mainWindow() && watched == game_.mainWindow()->windowHandle() &&
-        game_.mainWindow()->windowHandle()->isExposed()) {
-      // Queued: the expose itself paints the window first.
-      QTimer::singleShot(0, [] { std::_Exit(0); });
+    if (action_ && event->type() == QEvent::Expose && game_.mainWindow() &&
+        watched == game_.mainWindow()->windowHandle() && game_.mainWindow()->windowHandle()->isExposed()) {
+      QTimer::singleShot(0, this, std::exchange(action_, nullptr));
     }
     return false;
   }
 
  private:
   lwk::GameApp& game_;
+  std::function<void()> action_;
 };
 
 }  // namespace
@@ -54,14 +55,17 @@ int main(int argc, char** argv) {
   }
   if (!icon.isNull()) app.setWindowIcon(icon);
   lwk::GameApp game;
-  ExitOnFirstExpose exitWhenShown(game);
+  // For timing start-up as a whole process: with LWK_EXIT_WHEN_SHOWN set, the
+  // program ends once its main window is first shown, without the shutdown
+  // (nothing is saved or written).
+  OnFirstExpose exitWhenShown(game, [] { std::_Exit(0); });
   if (qEnvironmentVariableIsSet("LWK_EXIT_WHEN_SHOWN")) app.installEventFilter(&exitWhenShown);
-  // "lwk <lake or saved game>" opens it once the main window is up, as
-  // Select Lake would.
+  // "lwk <lake or saved game>" opens it as Select Lake would, once the main
+  // window is up at its full size, so the view centres on the flag as shown.
   const QStringList args = QApplication::arguments();
-  if (args.size() > 1) {
-    const std::string path = QFileInfo(args.at(1)).absoluteFilePath().toStdString();
-    QTimer::singleShot(0, &app, [&game, path] { lwk::OpenLake(game.game(), path); });
-  }
+  std::string openPath;
+  if (args.size() > 1) openPath = QFileInfo(args.at(1)).absoluteFilePath().toStdString();
+  OnFirstExpose openWhenShown(game, [&game, openPath] { lwk::OpenLake(game.game(), openPath); });
+  if (!openPath.empty()) app.installEventFilter(&openWhenShown);
   return game.run(folder);
 }
