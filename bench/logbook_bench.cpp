@@ -1,7 +1,8 @@
 // Logging one cast into the angler's logbook, the way play does it: one
 // transaction in the main thread, into a log that already holds 100,000
-// casts. "max_ms" is the slowest single write seen, the longest the window
-// could wait on the log.
+// casts. "p99_ms" and "max_ms" are the slow end of the single writes, the
+// longest the window could wait on the log (on a shared machine the slowest
+// include time the process was not running at all).
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "logbook/Logbook.h"
 
@@ -88,7 +90,7 @@ void BM_LogOneCastInto100kLog(benchmark::State& state) {
     fill.close();
   }
   QSqlDatabase::removeDatabase("fill");
-  double maxMs = 0;
+  std::vector<double> ms;
   int i = kCastsBefore;
   for (auto _ : state) {
     const CastEvent e = Cast(i++);
@@ -96,10 +98,14 @@ void BM_LogOneCastInto100kLog(benchmark::State& state) {
     log->CastMade(e);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(s);
-    maxMs = std::max(maxMs, s * 1000);
+    ms.push_back(s * 1000);
   }
   if (log->failed()) state.SkipWithError("a write failed");
-  state.counters["max_ms"] = maxMs;
+  if (ms.empty()) return;
+  std::sort(ms.begin(), ms.end());
+  state.counters["p50_ms"] = ms[ms.size() / 2];
+  state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
+  state.counters["max_ms"] = ms.back();
 }
 BENCHMARK(BM_LogOneCastInto100kLog)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 

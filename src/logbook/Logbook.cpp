@@ -58,6 +58,7 @@ std::string LogbookWriteFailedMessage(const std::string& detail) {
 Logbook::Logbook(QString connection) : connection_(std::move(connection)) {}
 
 Logbook::~Logbook() {
+  if (ready_ && !failed_) checkpoint();
   if (db_.isValid()) {
     db_.close();
     db_ = QSqlDatabase();
@@ -101,9 +102,13 @@ std::unique_ptr<Logbook> Logbook::Open(const std::string& path, std::string* mes
   if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next()) return fail(Why(q.lastError()));
   if (q.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0)
     return fail(QStringLiteral("it cannot be written here"));
-  // A full sync at each commit is not needed with the journal: a kill loses
-  // at most the cast in progress, and each cast stays well under a frame.
+  // With the journal a commit needs no sync of the disk: a killed game
+  // loses at most the cast in progress. The journal is copied into the file
+  // (the one step that waits for the disk) at each weigh-in and when the log
+  // closes, never in the middle of a cast, so no write holds the window up
+  // for longer than a frame.
   q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+  q.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
   q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
   // Version 1 is the first layout: an empty file gets it; later layouts
   // migrate from here, one version at a time.
@@ -111,6 +116,7 @@ std::unique_ptr<Logbook> Logbook::Open(const std::string& path, std::string* mes
     QString error;
     if (!CreateLogbookSchema(log->db_, &error)) return fail(error);
   }
+  log->ready_ = true;
   return log;
 }
 
@@ -207,6 +213,12 @@ void Logbook::WeighedIn(const WeighInEvent& e) {
   if (!q.exec()) return fail(Why(q.lastError()));
   if (!db_.commit()) return fail(Why(db_.lastError()));
   weighedDay_ = e.day;
+  checkpoint();
+}
+
+void Logbook::checkpoint() {
+  // Passive: skipped for now when a reader holds the file.
+  QSqlQuery(db_).exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
 }
 
 void Logbook::RecordSet(const RecordEvent& e) {

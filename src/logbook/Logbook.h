@@ -45,9 +45,12 @@ class Logbook : public PlayListener {
   explicit Logbook(QString connection);
   std::optional<qint64> tournamentFor(const PlaySession& s, int day);
   void fail(const QString& detail);
+  // Copies the journal's writes into the file and lets the journal start over.
+  void checkpoint();
 
   QString connection_;
   QSqlDatabase db_;
+  bool ready_ = false;  // opened as the log; a file refused is never written
   bool failed_ = false;
   std::optional<qint64> tournament_;
   PlaySession session_;

@@ -81,7 +81,9 @@ TEST(Soak, TheLogbookChangesNoFishDrawOrResult) {
       }
       EXPECT_EQ(angler.play(days), "");
       angler.game().listener = nullptr;
-      if (log) EXPECT_FALSE(log->failed());
+      if (log) {
+        EXPECT_FALSE(log->failed());
+      }
       for (double x : Outcome(angler)) outcome[withLog].push_back(x);
     }
   }
