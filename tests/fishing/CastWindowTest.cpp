@@ -212,7 +212,8 @@ TEST_F(CastWindow, APracticeCastWithoutAStrikeSaysWhyInTheStatusBar) {
   const int x = g().boat.BowProbeX, y = g().boat.BowProbeY - 60;
   const int col = (g().lakeView.leftCol() * kTilePixels + x) / kTilePixels;
   const int row = (g().lakeView.topRow() * kTilePixels + y + 4) / kTilePixels;
-  clearFishAbove(col, row);
+  // No other fish anywhere along the line, down to the boat.
+  for (int r = row - 3; r <= g().boat.BowRow + 1; ++r) g().lake.FishSlots.at(col, r) = {};
   // A largemouth that wants a slow retrieve.
   g().lake.FishSlots.at(col, row)[0] = FishSlot{3, 0, 0, 0, 0, 2, 0};
   releaseMouseOnLake(x, y);
