@@ -25,6 +25,7 @@ struct SoakFigures {
   int saves = 0;
   int loads = 0;
   void add(const SoakFigures& o);
+  bool operator==(const SoakFigures&) const = default;
 };
 
 class Angler {
@@ -34,6 +35,13 @@ class Angler {
   // else what broke, with the seed, the day and the action that broke it.
   std::string play(int days);
   const SoakFigures& figures() const { return figures_; }
+  // Show Strikes and Show Cast Reach (on unless told otherwise). With them on
+  // the angler also looks at the reach marker where each cast goes, as the
+  // lake view paints it under the mouse.
+  void showStrikesAndReach(bool on) { showStrikesAndReach_ = on; }
+  int markersSeen() const { return markersSeen_; }
+  // The game's random generator, to compare how two plays drew.
+  Random& random() { return g_.Random; }
 
  private:
   GameFixture fx_;
@@ -63,6 +71,8 @@ class Angler {
   bool setTheHook_ = false;
   int waitMischief_ = 0;
   bool midcastLoad_ = false;  // a game was picked inside a wait: the day restarts
+  bool showStrikesAndReach_ = true;
+  int markersSeen_ = 0;
 
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   bool chance(int percent) { return pick(100) < percent; }
