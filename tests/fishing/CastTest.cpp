@@ -500,6 +500,18 @@ TEST_F(Casting, ResizingTheViewMidRetrieveKeepsTheLineAndTheViewWhereTheyAre) {
   EXPECT_GT(turns, 4);
   EXPECT_EQ(g.lakeView.leftCol(), left);
   EXPECT_EQ(g.lakeView.surface(), expected);
+
+  // The window telling the view its size again mid-retrieve (a layout pass
+  // that changed nothing) leaves the line as it is: once the line is in, the
+  // lake is as it was before the cast.
+  const QImage before = g.lakeView.surface().copy();
+  turns = 0;
+  port.duringWait = [&] {
+    if (++turns == 4) LakeViewResized(g, g.lakeView.width(), g.lakeView.height());
+  };
+  castAt(0, -40);
+  EXPECT_GT(turns, 4);
+  EXPECT_EQ(g.lakeView.surface(), before);
 }
 
 }  // namespace
