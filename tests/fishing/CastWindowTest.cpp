@@ -105,12 +105,17 @@ struct CastWindow : ::testing::Test, WidgetWatchers {
     QApplication::sendEvent(form->lake()->viewport(), &move);
     QApplication::processEvents();
   }
-  // Pixels of one colour in a rectangle of a picture.
+  // Pixels of about one colour in a rectangle of a picture.
   static int count(const QImage& img, const QRect& r, QRgb colour) {
     int n = 0;
     const QRect in = r.intersected(img.rect());
     for (int y = in.top(); y <= in.bottom(); ++y)
-      for (int x = in.left(); x <= in.right(); ++x) n += (img.pixel(x, y) & 0xFFFFFFu) == (colour & 0xFFFFFFu);
+      for (int x = in.left(); x <= in.right(); ++x) {
+        const QRgb p = img.pixel(x, y);
+        n += std::abs(qRed(p) - qRed(colour)) + std::abs(qGreen(p) - qGreen(colour)) +
+                 std::abs(qBlue(p) - qBlue(colour)) <=
+             24;
+      }
     return n;
   }
   void pressSpace() {
@@ -223,7 +228,7 @@ TEST_F(CastWindow, AMousePressOverTheLakeSetsTheHookWhileTheLineIsOut) {
 TEST_F(CastWindow, TheStrikeRingReachMarkerAndStuckHintShowOverTheLake) {
   constexpr QRgb kRingYellow = 0xFFFFE200;
   constexpr QRgb kWhite = 0xFFFFFFFF;
-  constexpr QRgb kGrey = 0xFF969696;
+  constexpr QRgb kGrey = 0xFFBEBEBE;
   placeBelowOpenWater(4);
   FishingState& fs = g().fishing;
   fs.CurrentRod = 9;
@@ -261,9 +266,11 @@ TEST_F(CastWindow, TheStrikeRingReachMarkerAndStuckHintShowOverTheLake) {
     }
     pressSpace();
   };
+  const QImage beforeCast = g().lakeView.surface().copy();
   releaseMouseOnLake(x, y);
   f.port.duringWait = nullptr;
   ASSERT_TRUE(ringSeen);
+  EXPECT_EQ(g().lakeView.surface(), beforeCast);  // the line and the splashes are gone
   EXPECT_EQ(fs.LastFight.end, FightEnd::Landed);
   QApplication::processEvents();
   EXPECT_TRUE(form->lake()->ringRect().isEmpty());

@@ -18,9 +18,9 @@ namespace {
 // yellow on a dark rim so it shows on every water colour.
 constexpr int kRingPulseMs = 30;
 constexpr int kRingCycleMs = 360;
-constexpr double kRingInner = 5;
-constexpr double kRingOuter = 15;
-constexpr int kRingBox = 20;  // half the side of the square it covers, rim included
+constexpr double kRingInner = 8;
+constexpr double kRingOuter = 20;
+constexpr int kRingBox = 25;  // half the side of the square it covers, rim included
 // The reach marker: a small cross in a circle, white on a dark rim, grey
 // with a slash where the cast would be refused.
 constexpr double kMarkerRadius = 4.5;
@@ -29,8 +29,8 @@ constexpr int kMarkerBox = 9;
 const QColor kRim(0, 0, 0, 210);
 const QColor kRingColour(255, 226, 0);
 const QColor kMarkerColour(255, 255, 255);
-const QColor kGreyedColour(150, 150, 150);
-const QColor kGreyedRim(40, 40, 40, 170);
+const QColor kGreyedColour(190, 190, 190);
+const QColor kGreyedRim(0, 0, 0, 150);
 
 void RimmedCircle(QPainter& p, QPointF c, double r, const QColor& colour, const QColor& rim, double width) {
   p.setBrush(Qt::NoBrush);
@@ -168,8 +168,8 @@ void TLakeDraw::paintOverlay(QPainter& p) {
     const double phase =
         ringClock_.isValid() ? static_cast<double>(ringClock_.elapsed() % kRingCycleMs) / kRingCycleMs : 0.0;
     // A steady ring round the bait, and a ripple running out from it.
-    RimmedCircle(p, c, kRingInner, kRingColour, kRim, 2.0);
-    RimmedCircle(p, c, kRingInner + (kRingOuter - kRingInner) * phase, kRingColour, kRim, 1.6);
+    RimmedCircle(p, c, kRingInner, kRingColour, kRim, 2.5);
+    RimmedCircle(p, c, kRingInner + (kRingOuter - kRingInner) * phase, kRingColour, kRim, 2.0);
   }
   if (!markerShown_.isEmpty()) {
     if (const auto mark = CastReachMarker(game_, mouse_)) {
@@ -177,7 +177,7 @@ void TLakeDraw::paintOverlay(QPainter& p) {
       const QColor& colour = mark->greyed ? kGreyedColour : kMarkerColour;
       const QColor& rim = mark->greyed ? kGreyedRim : kRim;
       const double r = kMarkerRadius;
-      RimmedCircle(p, c, r, colour, rim, 1.2);
+      RimmedCircle(p, c, r, colour, rim, 1.6);
       QVector<QLineF> lines;
       if (mark->greyed) {
         // A slash across: no cast there.
@@ -188,7 +188,7 @@ void TLakeDraw::paintOverlay(QPainter& p) {
               << QLineF(c + QPointF(0, -r - 3), c + QPointF(0, -r + 2))
               << QLineF(c + QPointF(0, r - 2), c + QPointF(0, r + 3));
       }
-      RimmedLines(p, lines, colour, rim, 1.2);
+      RimmedLines(p, lines, colour, rim, 1.6);
     }
   }
   p.restore();
