@@ -276,17 +276,26 @@ TEST_F(CastWindow, TheStrikeRingReachMarkerAndStuckHintShowOverTheLake) {
   EXPECT_TRUE(form->lake()->ringRect().isEmpty());
 
   // The reach marker: beyond the reach it stands where the cast would land,
-  // white; behind the boat it is greyed. The surface never changes.
+  // white; behind the boat, or with the throttle up, it is greyed, also
+  // where it stands when the throttle moves. The surface never changes.
   const QImage surface = g().lakeView.surface().copy();
   const QPoint bow(g().boat.BowProbeX, g().boat.BowProbeY);
   const struct {
     QPoint mouse;
+    int throttle;
     bool greyed;
     const char* shot;
-  } spots[] = {{bow + QPoint(70, -110), false, "reach.png"}, {bow + QPoint(-20, 70), true, "reach-greyed.png"}};
+  } spots[] = {{bow + QPoint(70, -110), 0, false, "reach.png"},
+               {bow + QPoint(70, -110), 1, true, "reach-throttle.png"},
+               {bow + QPoint(-20, 70), 0, true, "reach-greyed.png"}};
+  QPoint mouse;
   for (const auto& s : spots) {
     SCOPED_TRACE(s.shot);
-    moveMouseOnLake(s.mouse.x(), s.mouse.y());
+    g().boat.ThrottleSetting = s.throttle;
+    g().Changed();
+    if (s.mouse != mouse) moveMouseOnLake(s.mouse.x(), s.mouse.y());
+    mouse = s.mouse;
+    QApplication::processEvents();
     const auto mark = CastReachMarker(g(), s.mouse);
     ASSERT_TRUE(mark);
     EXPECT_EQ(mark->greyed, s.greyed);

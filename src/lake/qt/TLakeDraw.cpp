@@ -139,7 +139,11 @@ QRect TLakeDraw::currentRingRect() const {
 
 void TLakeDraw::overlayChanged() {
   const QRect marker = currentMarkerRect();
-  if (marker != markerShown_) {
+  // A marker that greys or clears where it stands is painted again too.
+  const auto mark = mouseOver_ ? CastReachMarker(game_, mouse_) : std::nullopt;
+  const bool greyed = mark && mark->greyed;
+  if (marker != markerShown_ || greyed != markerGreyed_) {
+    markerGreyed_ = greyed;
     if (!markerShown_.isEmpty()) viewport()->update(toWidget(markerShown_));
     if (!marker.isEmpty()) viewport()->update(toWidget(marker));
     markerShown_ = marker;

@@ -69,6 +69,7 @@ class TLakeDraw : public QAbstractScrollArea {
   bool mouseOver_ = false;
   QPoint mouse_;
   QRect markerShown_;
+  bool markerGreyed_ = false;
   QRect ringShown_;
   // The strike ring pulses while it shows.
   QTimer ringPulse_;
