@@ -122,6 +122,7 @@ std::string Angler::play(int days) {
   // The game replays from the seed: its stockings reseed from it too.
   g_.Random.seed(seed_);
   g_.Random.pinClockSeeds(seed_ * 7919u);
+  drawsAtSeed_ = g_.Random.draws();
   // The lake view of a main window on a 1024 x 768 or a larger screen.
   if (chance(50))
     LakeViewResized(g_, 640, 480);

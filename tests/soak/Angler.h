@@ -40,8 +40,11 @@ class Angler {
   // lake view paints it under the mouse.
   void showStrikesAndReach(bool on) { showStrikesAndReach_ = on; }
   int markersSeen() const { return markersSeen_; }
-  // The game's random generator, to compare how two plays drew.
+  // The game's random generator, to compare how two plays drew, and the
+  // draws it made since the play seeded it (start-up draws from a generator
+  // seeded from the clock, as many times as those draws ask).
   Random& random() { return g_.Random; }
+  std::uint64_t drawsSinceSeeded() const { return g_.Random.draws() - drawsAtSeed_; }
 
  private:
   GameFixture fx_;
@@ -73,6 +76,7 @@ class Angler {
   bool midcastLoad_ = false;  // a game was picked inside a wait: the day restarts
   bool showStrikesAndReach_ = true;
   int markersSeen_ = 0;
+  std::uint64_t drawsAtSeed_ = 0;
 
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   bool chance(int percent) { return pick(100) < percent; }

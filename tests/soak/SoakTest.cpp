@@ -56,7 +56,7 @@ TEST(Soak, ADayPlaysTheSameWithStrikesAndReachShownOrNot) {
     EXPECT_EQ(angler.play(1), "");
     EXPECT_EQ(angler.markersSeen() > 0, on == 1);
     figures[on] = angler.figures();
-    draws[on] = angler.random().draws();
+    draws[on] = angler.drawsSinceSeeded();
     next[on] = angler.random()(1 << 30);
   }
   EXPECT_GT(figures[1].casts, 0);
