@@ -151,6 +151,8 @@ void ThrottleChange(Game& g) {
 
 void GearBoxChange(Game& g) {
   g.UserInput();
+  // The status bar's way out of a grounding names the gear still to shift to.
+  if (g.boat.BoatStuck) g.Changed();
 }
 
 void KeyDownTimerTimer(Game& g) {

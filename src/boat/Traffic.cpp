@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "boat/Motors.h"
+#include "boat/Steering.h"
 #include "lake/BoatSprite.h"
 #include "lake/Tiles.h"
 #include "shell/Game.h"
+#include "shell/KeyNames.h"
 #include "tournament/Counters.h"
 
 namespace lwk {
@@ -250,6 +252,28 @@ void Collide(Game& g) {
   g.setTimer(TimerId::Crash, true);
   g.Changed();
   if (b.BumpCount > kRescueBumps) Rescue(g);
+}
+
+std::string StuckHint(const Game& g) {
+  const BoatState& b = g.boat;
+  if (!b.BoatStuck) return {};
+  // The key that moves the boat away from what it hit: back along its heading
+  // when it hit going forward, ahead when it hit in reverse.
+  const std::string back = DirectionKeyName(g, (b.BoatHeading + 4) % 8);
+  const std::string ahead = DirectionKeyName(g, b.BoatHeading);
+  const int gear = g.view.gearPos;
+  if (b.OutboardOn && b.StuckMode == kGearForward) {
+    if (gear == kGearReverse) return "Stuck! Press " + back + " to back off.";
+    return "Stuck! Shift to R (reverse) and press " + back + " to back off.";
+  }
+  if (b.OutboardOn && b.StuckMode == kGearReverse) {
+    if (gear == kGearForward) return "Stuck! Press " + ahead + " to pull away.";
+    return "Stuck! Shift to F (forward) and press " + ahead + " to pull away.";
+  }
+  // The trolling motor and the paddle back off with the key opposite the
+  // heading; the outboard of a boat stuck under them frees nothing.
+  if (b.TrollingOn || b.PaddleOn) return "Stuck! Press " + back + " to back off.";
+  return "Stuck! Lower the trolling motor or take the paddle, then press " + back + " to back off.";
 }
 
 void CrashTimerTimer(Game& g) {

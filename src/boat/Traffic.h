@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace lwk {
@@ -28,6 +29,11 @@ void WithTrafficLifted(Game& g, const std::function<void()>& draw);
 
 // The step's probe point was not water.
 void Collide(Game& g);
+// What frees the stuck boat, for the status bar: the gear and the key, as
+// bound, that the backing-off rule of the keys accepts (with the outboard the
+// gear against the one of the collision, otherwise the key opposite the
+// heading). Empty while the boat is free.
+std::string StuckHint(const Game& g);
 // Other anglers free the boat and put it on the nearest open water.
 void Rescue(Game& g);
 // Takes the crash picture away again.

@@ -244,11 +244,46 @@ void PauseMs(Game& g, int ms) {
   g.port.sleepMs(ms);
 }
 
+bool MotorBlocksCast(const Game& g) {
+  return g.boat.ThrottleSetting != 0;
+}
+
+bool RodInUse(const Game& g) {
+  return g.fishing.CurrentRod >= 0 && g.fishing.CurrentRod <= 15;
+}
+
+bool BaitOnRod(const Game& g) {
+  return g.fishing.CurrentBait >= 0 && g.fishing.CurrentBait != 255;
+}
+
+int CurrentCastReach(const Game& g) {
+  return CastReach(g.fishing.CurrentRod, g.boat.LifeJacketOn, g.prefs.PlayLevel);
+}
+
+CastAim AimCast(const Game& g, QPoint click) {
+  const BoatState& b = g.boat;
+  const QPoint bow(b.BowProbeX, b.BowProbeY);
+  CastAim aim;
+  aim.landing = CastLandingPoint(bow, click, CurrentCastReach(g));
+  // The rear test reads the click, not where the bait lands.
+  aim.rear = IsRearCast(b.BoatHeading, bow.x() - click.x(), bow.y() - click.y());
+  aim.motorBlocks = MotorBlocksCast(g);
+  return aim;
+}
+
+std::optional<ReachMark> CastReachMarker(const Game& g, QPoint mouse) {
+  if (!g.prefs.ShowCastReach1 || !g.view.lakeVisible) return std::nullopt;
+  if (g.fishing.FishOn || g.StartingUp || g.LakeLoading || g.tour.DayEnding) return std::nullopt;
+  if (!RodInUse(g) || !BaitOnRod(g)) return std::nullopt;
+  const CastAim aim = AimCast(g, mouse);
+  return ReachMark{aim.landing, aim.refused()};
+}
+
 void LakeMouseUp(Game& g, int x, int y) {
   g.IdleSeconds = 0;
   FishingState& f = g.fishing;
   if (f.FishOn) return;
-  if (g.boat.ThrottleSetting == 0) {
+  if (!MotorBlocksCast(g)) {
     f.BaitX = x;
     f.BaitY = y;
     // An aborted cast counts nothing, not even for the fish formula.
@@ -263,13 +298,12 @@ void LakeMouseUp(Game& g, int x, int y) {
 
 bool CastOperation(Game& g) {
   FishingState& f = g.fishing;
-  BoatState& b = g.boat;
   if (f.FishOn || g.StartingUp || g.LakeLoading) return true;
-  if (f.CurrentRod < 0 || f.CurrentRod > 15) {
+  if (!RodInUse(g)) {
     g.PlayMessage(BoxKind::Plain, "You must select a rod to use\rbefore you can cast.");
     return true;
   }
-  if (f.CurrentBait < 0 || f.CurrentBait == 255) {
+  if (!BaitOnRod(g)) {
     g.PlayMessage(BoxKind::Plain,
                   "Your rod has no bait attached.\r\rThe rod cannot be cast without a bait.\rClick on the Tackle Box "
                   "button to choose a bait.");
@@ -277,12 +311,11 @@ bool CastOperation(Game& g) {
   }
   f.BaitSnagRating = SnagRatingOf(f.CurrentDrawer, f.CurrentBait);
 
-  // Reach, then the target pulled in to it; the rear test reads the click.
-  const int reach = CastReach(f.CurrentRod, b.LifeJacketOn, g.prefs.PlayLevel);
-  const int dx = b.BowProbeX - f.BaitX;
-  const int dy = b.BowProbeY - f.BaitY;
-  CastDistanceLimit(reach, b.BowProbeX, b.BowProbeY, f.BaitX, f.BaitY);
-  f.RearCast = IsRearCast(b.BoatHeading, dx, dy);
+  // The target pulled in to the rod's reach; the rear test reads the click.
+  const CastAim aim = AimCast(g, QPoint(f.BaitX, f.BaitY));
+  f.BaitX = aim.landing.x();
+  f.BaitY = aim.landing.y();
+  f.RearCast = aim.rear;
   if (f.RearCast) {
     g.PlayMessage(BoxKind::Plain,
                   "Casting toward the rear of the boat\ris not permitted.\r\rThat area  is your partner's water!");

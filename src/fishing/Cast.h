@@ -4,6 +4,7 @@
 // splash, the shore cast, and the hand-over to the retrieve.
 
 #include <QPoint>
+#include <optional>
 
 namespace lwk {
 
@@ -36,6 +37,35 @@ void CastDistanceLimit(int reach, int bowX, int bowY, int& x, int& y);
 // True when a target at (dx, dy) = bow - target lies behind the boat on the
 // given heading (the partner's water). A difference of 0 counts as 0.1.
 bool IsRearCast(int heading, int dx, int dy);
+
+// What a release of the mouse at view pixel `click` does with the tackle in
+// use: where the bait lands after the reach limit, and whether the cast is
+// refused there. The cast itself decides by this, and so does the reach
+// marker, so the marker never shows a landing the cast would not make.
+struct CastAim {
+  QPoint landing;
+  bool rear = false;         // toward the partner's water
+  bool motorBlocks = false;  // the outboard's throttle is up: no cast
+  bool refused() const { return rear || motorBlocks; }
+};
+CastAim AimCast(const Game& g, QPoint click);
+// A release casts only with the throttle at 0.
+bool MotorBlocksCast(const Game& g);
+// A rod and a bait are in use.
+bool RodInUse(const Game& g);
+bool BaitOnRod(const Game& g);
+// The rod's reach as the cast takes it now.
+int CurrentCastReach(const Game& g);
+
+// The marker the lake view shows under the mouse: where a release there would
+// land, greyed where the cast would be refused. Empty while no cast could
+// begin (no rod or bait in use, the line out, no lake yet) or with Show Cast
+// Reach off. Reads the game and changes nothing.
+struct ReachMark {
+  QPoint at;
+  bool greyed = false;
+};
+std::optional<ReachMark> CastReachMarker(const Game& g, QPoint mouse);
 
 // The mouse released over the lake view, at view pixels (x, y).
 void LakeMouseUp(Game& g, int x, int y);

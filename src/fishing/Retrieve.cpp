@@ -12,6 +12,7 @@
 #include "lake/LakeViewRules.h"
 #include "lake/Tiles.h"
 #include "shell/Game.h"
+#include "shell/KeyNames.h"
 #include "tournament/Counters.h"
 #include "tournament/Livewell.h"
 
@@ -163,6 +164,27 @@ bool Fight(Game& g, FishSlot& fish, int species, double weight) {
 
 }  // namespace
 
+std::string StrikeCueText(const Game& g) {
+  return "STRIKE! Press " + HookSetKeyName(g) + " or click";
+}
+
+void ShowStrikeCue(Game& g) {
+  if (!g.prefs.ShowStrikes1) return;
+  const FishingState& f = g.fishing;
+  g.view.overlay.strikeRing = true;
+  g.view.overlay.strikeX = f.BaitX;
+  g.view.overlay.strikeY = f.BaitY;
+  g.view.status[2] = StrikeCueText(g);
+  g.Changed();
+}
+
+void EndStrikeCue(Game& g) {
+  if (!g.view.overlay.strikeRing && g.view.status[2] != StrikeCueText(g)) return;
+  g.view.overlay.strikeRing = false;
+  if (g.view.status[2] == StrikeCueText(g)) g.view.status[2].clear();
+  g.Changed();
+}
+
 bool LightLineRod(int rod) {
   return rod == 0 || rod == 7 || (rod >= 11 && rod <= 15);
 }
@@ -299,7 +321,10 @@ bool Strike(Game& g) {
   g.setTimerInterval(TimerId::Strike, kWindowMs[static_cast<size_t>(level)]);
   g.setTimer(TimerId::Strike, true);
   f.HookSetPressed = false;
-  if (!g.WaitUntil([&] { return f.HookSetPressed || f.StrikeTimeUp; })) return false;
+  ShowStrikeCue(g);
+  const bool waited = g.WaitUntil([&] { return f.HookSetPressed || f.StrikeTimeUp; });
+  EndStrikeCue(g);
+  if (!waited) return false;
 
   if (!f.HookSetPressed) {
     g.view.status[2] = "YOU MISSED THE FISH!";

@@ -15,6 +15,14 @@ bool SnagCheck(Game& g);
 // The fish of StrikingSlot strikes: the hook-set window, then the fight.
 // False when it was aborted.
 bool Strike(Game& g);
+// The strike cue (with Show Strikes on): from the start of the hook-set
+// window until the hook is set or the window closes, a ring at the bait over
+// the lake view and this text in the status bar, where "FISH ON!" or "YOU
+// MISSED THE FISH!" then replaces it. It draws nothing into the lake's
+// surface, draws no random number and charges no time.
+std::string StrikeCueText(const Game& g);
+void ShowStrikeCue(Game& g);
+void EndStrikeCue(Game& g);
 // The weight of a freshly hooked fish of the species, as text in pounds.
 std::string FishWeight(Game& g, int species);
 

@@ -32,10 +32,13 @@ void LakeViewResized(Game& g, int width, int height) {
   const int oldTop = g.lakeView.topRow();
   const bool sameSize = g.lakeView.width() == std::max(width, 1) && g.lakeView.height() == std::max(height, 1);
   g.lakeView.setViewSize(width, height);
-  // The fresh surface has lost the cast line: it goes back where it was, so
-  // the next exclusive-or takes it off again.
+  // A fresh surface has lost the cast line: it goes back where it was, so
+  // the next exclusive-or takes it off again. A view told its own size again
+  // keeps its surface, line and all: drawing the line once more would take
+  // it off while the cast still counts it as drawn, and its erasing would
+  // then leave it on the lake.
   const FishingState& f = g.fishing;
-  if (f.LineDrawn) g.lakeView.xorLine(f.LineFromX, f.LineFromY, f.LineX, f.LineY);
+  if (f.LineDrawn && !sameSize) g.lakeView.xorLine(f.LineFromX, f.LineFromY, f.LineX, f.LineY);
   if (!g.view.lakeVisible) return;
   if (g.lakeView.leftCol() != oldLeft || g.lakeView.topRow() != oldTop)
     LakeTopLeftChanged(g);  // a larger view pulled the first cell back

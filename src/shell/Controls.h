@@ -44,6 +44,16 @@ enum class Ctl {
 };
 constexpr int kCtlCount = static_cast<int>(Ctl::Count);
 
+// Pictures the lake view's window paints over its copy of the lake surface,
+// never into the surface itself: the water test, the snag check, the fight
+// and the boat's probes read the surface's pixels.
+struct LakeOverlay {
+  // A fish strikes: a ring at the bait (view pixels) while the hook-set
+  // window is open.
+  bool strikeRing = false;
+  int strikeX = 0, strikeY = 0;
+};
+
 struct MainView {
   std::array<bool, kCtlCount> enabled = [] {
     std::array<bool, kCtlCount> a{};
@@ -62,6 +72,7 @@ struct MainView {
 
   // Lake view shown (a lake is loaded) or the title picture.
   bool lakeVisible = false;
+  LakeOverlay overlay;
 
   // Bottom panel fields.
   std::string rodInUse = "NONE SELECTED";

@@ -117,6 +117,18 @@ void Game::SuspendIfInactive1Click() {
   Changed();
 }
 
+void Game::ShowStrikes1Click() {
+  IdleSeconds = 0;
+  prefs.ShowStrikes1 = !prefs.ShowStrikes1;
+  Changed();
+}
+
+void Game::ShowCastReach1Click() {
+  IdleSeconds = 0;
+  prefs.ShowCastReach1 = !prefs.ShowCastReach1;
+  Changed();
+}
+
 void Game::FullScreenAtStart1Click() {
   prefs.FullScreenAtStart1 = !prefs.FullScreenAtStart1;
   Changed();

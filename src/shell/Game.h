@@ -7,6 +7,8 @@
 // the window's show, activation and close, the new-game reset, the main
 // timer, the end of a day) are declared here and defined in flow/.
 
+#include <QtCore/qnamespace.h>
+
 #include <array>
 #include <deque>
 #include <functional>
@@ -123,6 +125,7 @@ class Game {
   int PrevLeftCol = 0;
   int PrevTopRow = 0;
   std::array<int, 8> DirectionKeys{'W', 'E', 'D', 'C', 'X', 'Z', 'A', 'Q'};
+  int HookSetKey = Qt::Key_Space;
   bool HintsShown = true;
   std::string AppTitle = "Lurewick";
 
@@ -167,6 +170,8 @@ class Game {
   void ShowButtonHints1Click();
   void SuspendIfInactive1Click();
   void FullScreenAtStart1Click();
+  void ShowStrikes1Click();
+  void ShowCastReach1Click();
   void SetPlayLevel(int level);  // Practice1Click .. Professional1Click
   std::string CaptionText() const;
 

@@ -23,7 +23,8 @@ struct PrefKey {
 constexpr PrefKey kPrefKeys[] = {
     {"Background Sounds", &Prefs::BackgroundSounds1},     {"Fishing Sounds", &Prefs::FishingSounds1},
     {"Show Button Hints", &Prefs::ShowButtonHints1},      {"Suspend If Inactive", &Prefs::SuspendIfInactive1},
-    {"Full Screen At Start", &Prefs::FullScreenAtStart1},
+    {"Full Screen At Start", &Prefs::FullScreenAtStart1}, {"Show Strikes", &Prefs::ShowStrikes1},
+    {"Show Cast Reach", &Prefs::ShowCastReach1},
 };
 
 std::string RodKey(int rod, const char* field) {

@@ -30,6 +30,10 @@ struct Prefs {
   bool ShowButtonHints1 = true;
   bool SuspendIfInactive1 = true;
   bool FullScreenAtStart1 = true;
+  // Pictures and hints over the lake view: a ring and a status text when a
+  // fish strikes, a marker where a cast would land. They change no rule.
+  bool ShowStrikes1 = true;
+  bool ShowCastReach1 = true;
   std::uint8_t PlayLevel = Practice;
   std::array<RodSetup, kRodCount> RodSetups{};
 

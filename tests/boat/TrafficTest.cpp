@@ -200,6 +200,80 @@ TEST_F(Traffic, WithTheTrollingMotorOnlyTheOppositeKeyBacksOff) {
   EXPECT_FALSE(g.boat.BoatStuck);
 }
 
+// While the boat is stuck the status bar names what frees it: the gear and
+// the key, as bound, that the backing-off rule accepts for the collision's
+// StuckMode and the motor in use. Doing what it says frees the boat, and the
+// hint is gone.
+TEST_F(Traffic, TheStuckHintNamesTheGearAndTheKeyThatFreeTheBoat) {
+  enum Motor { Outboard, Trolling, Paddle, None };
+  const struct {
+    Motor motor;
+    int stuckMode, heading, gear;
+    const char* hint;
+    const char* then;  // after shifting or lowering as told; null when nothing is to be done first
+    int key;           // the key the hint names
+  } cases[] = {
+      {Outboard, 0, 0, 0, "Stuck! Shift to R (reverse) and press X to back off.", "Stuck! Press X to back off.", 'X'},
+      {Outboard, 0, 3, 2, "Stuck! Press Q to back off.", nullptr, 'Q'},
+      {Outboard, 2, 4, 2, "Stuck! Shift to F (forward) and press X to pull away.", "Stuck! Press X to pull away.", 'X'},
+      {Trolling, 2, 2, 1, "Stuck! Press A to back off.", nullptr, 'A'},
+      {Paddle, 5, 5, 1, "Stuck! Press E to back off.", nullptr, 'E'},
+      // No motor yet, or the outboard of a boat that ran aground under the
+      // paddle (its StuckMode is a heading): the trolling motor frees it.
+      {None, 6, 6, 1, "Stuck! Lower the trolling motor or take the paddle, then press D to back off.",
+       "Stuck! Press D to back off.", 'D'},
+      {Outboard, 7, 7, 0, "Stuck! Lower the trolling motor or take the paddle, then press C to back off.",
+       "Stuck! Press C to back off.", 'C'},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hint);
+    placeBoat(15, 12, c.heading);  // open water all round
+    if (g.boat.OutboardOn) OutBtnClick(g);
+    if (g.boat.TrollingOn) TrollBtnClick(g);
+    if (g.boat.PaddleOn) PaddLeBtnClick(g);
+    if (c.motor == Outboard) OutBtnClick(g);
+    if (c.motor == Trolling) TrollBtnClick(g);
+    if (c.motor == Paddle) PaddLeBtnClick(g);
+    g.view.gearPos = c.gear;
+    g.boat.BoatStuck = true;
+    g.boat.StuckMode = c.stuckMode;
+    EXPECT_EQ(StuckHint(g), c.hint);
+    if (c.then) {
+      if (c.motor == Outboard && (c.stuckMode == 0 || c.stuckMode == 2)) {
+        g.view.gearPos = c.stuckMode == 0 ? 2 : 0;
+        GearBoxChange(g);
+      } else {
+        TrollBtnClick(g);
+      }
+      EXPECT_EQ(StuckHint(g), c.then);
+    }
+    key(c.key);
+    EXPECT_FALSE(g.boat.BoatStuck);
+    EXPECT_EQ(StuckHint(g), "");
+  }
+}
+
+// The hint names the keys as they are bound, and never takes the place of the
+// lost-time text of a real collision.
+TEST_F(Traffic, TheStuckHintFollowsTheBoundKeysAndLeavesTheLostTimeText) {
+  setTile(14, 11, 150);
+  placeBoat(14, 12, 0, 8, 0);
+  g.DirectionKeys[4] = Qt::Key_Down;
+  OutBtnClick(g);
+  g.view.gearPos = 0;
+  g.Random.script({0, 5});
+  key('W');
+  key('W');
+  ASSERT_TRUE(g.boat.BoatStuck);
+  keyUp('W');
+  EXPECT_EQ(g.view.status[2], "  7 minutes of fishing time are lost while you check your boat for damage.");
+  EXPECT_EQ(StuckHint(g), "Stuck! Shift to R (reverse) and press Down to back off.");
+  g.view.gearPos = 2;
+  key(Qt::Key_Down);
+  EXPECT_FALSE(g.boat.BoatStuck);
+  EXPECT_EQ(StuckHint(g), "");
+}
+
 TEST_F(Traffic, CollisionsWithCraftCostByTheSpeedAtImpact) {
   const struct {
     int throttle;

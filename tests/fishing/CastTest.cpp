@@ -131,6 +131,67 @@ TEST_F(Casting, ALongClickLandsWithinTheRodsReachOnTheClicksLine) {
     }
 }
 
+// The reach marker under the mouse stands exactly where the cast's bait
+// lands, for clicks near and far in every direction band and on every
+// heading, and is greyed exactly where the cast is refused. Following the
+// mouse draws nothing, charges nothing and changes nothing.
+TEST_F(Casting, TheReachMarkerStandsWhereTheCastLandsAndGreysWhereItIsRefused) {
+  const double bands[] = {0, 2, 33.7, 56.3, 88, 90, 123.7, 146.3, 178, 182, 213.7, 236.3, 268, 272, 303.7, 326.3};
+  int n = 0, refusedSeen = 0;
+  for (int heading : {0, 3, 6})
+    for (double deg : bands)
+      for (int far : {20, 47, 260}) {
+        SCOPED_TRACE(std::to_string(heading) + " " + std::to_string(deg) + " " + std::to_string(far));
+        placeBoat(20, 20, heading);
+        g.fishing.CurrentRod = (n++ % 2) ? 9 : 3;
+        g.boat.LifeJacketOn = n % 3 == 0;
+        const double a = deg * 3.14159265358979 / 180;
+        const QPoint click(bowX() + static_cast<int>(std::lround(far * std::sin(a))),
+                           bowY() - static_cast<int>(std::lround(far * std::cos(a))));
+        const auto draws = g.Random.draws();
+        const int idle = (g.IdleSeconds = 7);
+        const QImage surface = g.lakeView.surface().copy();
+        const auto marker = CastReachMarker(g, click);
+        ASSERT_TRUE(marker);
+        EXPECT_EQ(g.Random.draws(), draws);
+        EXPECT_EQ(g.IdleSeconds, idle);
+        EXPECT_EQ(g.lakeView.surface(), surface);
+
+        std::optional<QPoint> landed;
+        port.duringWait = [&] {
+          if (!landed && g.fishing.LineDrawn) landed = QPoint(g.fishing.LineX, g.fishing.LineY);
+        };
+        port.boxes.clear();
+        LakeMouseUp(g, click.x(), click.y());
+        port.duringWait = nullptr;
+        EXPECT_EQ(marker->greyed, !landed.has_value());
+        EXPECT_EQ(marker->greyed, port.showed("Casting toward the rear of the boat\ris not permitted.\r\rThat "
+                                              "area  is your partner's water!"));
+        if (landed) {
+          EXPECT_EQ(*landed, marker->at);
+        }
+        refusedSeen += marker->greyed;
+      }
+  EXPECT_GT(refusedSeen, 0);
+}
+
+// No marker while the line is out, before a lake, or with Show Cast Reach off.
+TEST_F(Casting, TheReachMarkerHidesWhileNoCastCouldBegin) {
+  const QPoint click(bowX(), bowY() - 30);
+  ASSERT_TRUE(CastReachMarker(g, click));
+  g.prefs.ShowCastReach1 = false;
+  EXPECT_FALSE(CastReachMarker(g, click));
+  g.prefs.ShowCastReach1 = true;
+  g.fishing.FishOn = true;
+  EXPECT_FALSE(CastReachMarker(g, click));
+  g.fishing.FishOn = false;
+  g.LakeLoading = true;
+  EXPECT_FALSE(CastReachMarker(g, click));
+  g.LakeLoading = false;
+  g.view.lakeVisible = false;
+  EXPECT_FALSE(CastReachMarker(g, click));
+}
+
 TEST_F(Casting, TheLineComesOffExactlyAtEveryAngle) {
   const QImage before = g.lakeView.surface().copy();
   for (int a = 0; a < 360; a += 7) {
@@ -210,25 +271,29 @@ TEST_F(Casting, ACastOntoLandDrawsNoSplashAndMayLoseTheBait) {
   EXPECT_TRUE(port.neverInterruptedWithTimer());
 }
 
+// The reach marker over the lake is hidden without a rod or a bait, and
+// greyed wherever a release would be refused.
 TEST_F(Casting, RefusedCastsCountNothingAndLeaveTheClockStopped) {
+  enum Marker { Hidden, Greyed };
   const struct {
     int rod, bait, throttle;
     bool outboard;
     int dy;
     const char* message;  // null: nothing at all happens
     bool formulaCounts;
+    Marker marker;
   } cases[] = {
-      {255, 5, 0, false, -30, "You must select a rod to use\rbefore you can cast.", true},
+      {255, 5, 0, false, -30, "You must select a rod to use\rbefore you can cast.", true, Hidden},
       {3, 255, 0, false, -30,
        "Your rod has no bait attached.\r\rThe rod cannot be cast without a bait.\rClick on the Tackle Box button to "
        "choose a bait.",
-       true},
+       true, Hidden},
       {3, 5, 0, false, 30,
-       "Casting toward the rear of the boat\ris not permitted.\r\rThat area  is your partner's water!", true},
+       "Casting toward the rear of the boat\ris not permitted.\r\rThat area  is your partner's water!", true, Greyed},
       {3, 5, 5, true, -30,
        "Tournament rules prohibit casting while\rthe outboard motor is running. Doing so may\rcause disqualification!",
-       false},
-      {3, 5, 5, false, -30, nullptr, false},
+       false, Greyed},
+      {3, 5, 5, false, -30, nullptr, false, Greyed},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message ? c.message : "throttle without outboard");
@@ -238,6 +303,11 @@ TEST_F(Casting, RefusedCastsCountNothingAndLeaveTheClockStopped) {
     g.boat.ThrottleSetting = c.throttle;
     g.boat.OutboardOn = c.outboard;
     g.fishing.FormulaCastsLeft = 5;
+    const auto marker = CastReachMarker(g, QPoint(bowX(), bowY() + c.dy));
+    EXPECT_EQ(marker.has_value(), c.marker == Greyed);
+    if (marker) {
+      EXPECT_TRUE(marker->greyed);
+    }
     castAt(0, c.dy);
     if (c.message) {
       ASSERT_EQ(port.boxes.size(), 1u);
@@ -431,6 +501,18 @@ TEST_F(Casting, ResizingTheViewMidRetrieveKeepsTheLineAndTheViewWhereTheyAre) {
   EXPECT_GT(turns, 4);
   EXPECT_EQ(g.lakeView.leftCol(), left);
   EXPECT_EQ(g.lakeView.surface(), expected);
+
+  // The window telling the view its size again mid-retrieve (a layout pass
+  // that changed nothing) leaves the line as it is: once the line is in, the
+  // lake is as it was before the cast.
+  const QImage before = g.lakeView.surface().copy();
+  turns = 0;
+  port.duringWait = [&] {
+    if (++turns == 4) LakeViewResized(g, g.lakeView.width(), g.lakeView.height());
+  };
+  castAt(0, -40);
+  EXPECT_GT(turns, 4);
+  EXPECT_EQ(g.lakeView.surface(), before);
 }
 
 }  // namespace

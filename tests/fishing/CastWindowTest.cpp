@@ -14,7 +14,10 @@
 #include <QToolButton>
 #include <functional>
 
+#include "boat/Motors.h"
+#include "boat/Traffic.h"
 #include "fishing/Cast.h"
+#include "fishing/Retrieve.h"
 #include "fishing/qt/FishingControls.h"
 #include "fishing/qt/TRodBox.h"
 #include "fishing/qt/TTBdrawer.h"
@@ -94,6 +97,26 @@ struct CastWindow : ::testing::Test, WidgetWatchers {
     QMouseEvent up(QEvent::MouseButtonRelease, p, form->lake()->viewport()->mapToGlobal(p), Qt::LeftButton,
                    Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(form->lake()->viewport(), &up);
+  }
+  void moveMouseOnLake(int x, int y) {
+    const QPointF p(x, y);
+    QMouseEvent move(QEvent::MouseMove, p, form->lake()->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(form->lake()->viewport(), &move);
+    QApplication::processEvents();
+  }
+  // Pixels of about one colour in a rectangle of a picture.
+  static int count(const QImage& img, const QRect& r, QRgb colour) {
+    int n = 0;
+    const QRect in = r.intersected(img.rect());
+    for (int y = in.top(); y <= in.bottom(); ++y)
+      for (int x = in.left(); x <= in.right(); ++x) {
+        const QRgb p = img.pixel(x, y);
+        n += std::abs(qRed(p) - qRed(colour)) + std::abs(qGreen(p) - qGreen(colour)) +
+                 std::abs(qBlue(p) - qBlue(colour)) <=
+             24;
+      }
+    return n;
   }
   void pressSpace() {
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
@@ -224,6 +247,111 @@ TEST_F(CastWindow, APracticeCastWithoutAStrikeSaysWhyInTheStatusBar) {
   f.port.duringWait = [&] { blankedAtLineOut = blankedAtLineOut || g().view.status[2] == " "; };
   releaseMouseOnLake(x, y);
   EXPECT_TRUE(blankedAtLineOut);
+}
+
+// The strike ring and the reach marker are painted by the lake view over its
+// copy of the lake, never into the surface the rules read; the status bar
+// shows the strike text and, while the boat is stuck, the way out in a panel
+// of its own.
+TEST_F(CastWindow, TheStrikeRingReachMarkerAndStuckHintShowOverTheLake) {
+  constexpr QRgb kRingYellow = 0xFFFFE200;
+  constexpr QRgb kWhite = 0xFFFFFFFF;
+  constexpr QRgb kGrey = 0xFFBEBEBE;
+  placeBelowOpenWater(4);
+  FishingState& fs = g().fishing;
+  fs.CurrentRod = 9;
+  fs.CurrentDrawer = 3;
+  fs.CurrentBait = 0;
+  fs.RetreiveType = 0;
+  const int x = g().boat.BowProbeX, y = g().boat.BowProbeY - 60;
+  const int col = (g().lakeView.leftCol() * kTilePixels + x) / kTilePixels;
+  const int row = (g().lakeView.topRow() * kTilePixels + y + 4) / kTilePixels;
+  clearFishAbove(col, row);
+  g().lake.FishSlots.at(col, row)[2] = FishSlot{9, 3, 0, 0, 0, 2, 0};
+  std::vector<int> draws{0, 1, 0, 0, 0, 1, 25, 0};
+  for (int i = 0; i < 7; ++i)
+    for (int d : {0, 0, 0, 0, 1}) draws.push_back(d);
+  draws.push_back(3);
+  for (int d : draws) g().Random.script({d});
+
+  // The hook-set window: the ring pulses at the bait, the text asks for the key.
+  bool ringSeen = false;
+  f.port.duringWait = [&] {
+    if (!g().timerEnabled(TimerId::Strike)) return;
+    if (!ringSeen) {
+      ringSeen = true;
+      QApplication::processEvents();
+      const QRect ring = form->lake()->ringRect();
+      EXPECT_TRUE(ring.contains(fs.BaitX, fs.BaitY));
+      EXPECT_GT(count(form->lake()->viewport()->grab().toImage(), ring, kRingYellow), 20);
+      EXPECT_EQ(count(g().lakeView.surface(), ring, kRingYellow), 0);
+      EXPECT_EQ(form->statusPanel(2)->text(), "STRIKE! Press Space or click");
+      form->grab().save(ScreenshotPath("strike.png"));
+      form->lake()
+          ->viewport()
+          ->grab(form->lake()->ringRect().adjusted(-60, -60, 60, 60))
+          .save(ScreenshotPath("strike-close.png"));
+    }
+    pressSpace();
+  };
+  const QImage beforeCast = g().lakeView.surface().copy();
+  releaseMouseOnLake(x, y);
+  f.port.duringWait = nullptr;
+  ASSERT_TRUE(ringSeen);
+  EXPECT_EQ(g().lakeView.surface(), beforeCast);  // the line and the splashes are gone
+  EXPECT_EQ(fs.LastFight.end, FightEnd::Landed);
+  QApplication::processEvents();
+  EXPECT_TRUE(form->lake()->ringRect().isEmpty());
+
+  // The reach marker: beyond the reach it stands where the cast would land,
+  // white; behind the boat, or with the throttle up, it is greyed, also
+  // where it stands when the throttle moves. The surface never changes.
+  const QImage surface = g().lakeView.surface().copy();
+  const QPoint bow(g().boat.BowProbeX, g().boat.BowProbeY);
+  const struct {
+    QPoint mouse;
+    int throttle;
+    bool greyed;
+    const char* shot;
+  } spots[] = {{bow + QPoint(70, -110), 0, false, "reach.png"},
+               {bow + QPoint(70, -110), 1, true, "reach-throttle.png"},
+               {bow + QPoint(-20, 70), 0, true, "reach-greyed.png"}};
+  QPoint mouse;
+  for (const auto& s : spots) {
+    SCOPED_TRACE(s.shot);
+    g().boat.ThrottleSetting = s.throttle;
+    g().Changed();
+    if (s.mouse != mouse) moveMouseOnLake(s.mouse.x(), s.mouse.y());
+    mouse = s.mouse;
+    QApplication::processEvents();
+    const auto mark = CastReachMarker(g(), s.mouse);
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->greyed, s.greyed);
+    EXPECT_EQ(form->lake()->markerRect().center(), mark->at);
+    const QImage shown = form->lake()->viewport()->grab().toImage();
+    EXPECT_GT(count(shown, form->lake()->markerRect(), s.greyed ? kGrey : kWhite), 6);
+    EXPECT_EQ(g().lakeView.surface(), surface);
+    form->lake()->viewport()->grab(QRect(bow - QPoint(130, 130), QSize(260, 260))).save(ScreenshotPath(s.shot));
+  }
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(form->lake()->viewport(), &leave);
+  EXPECT_TRUE(form->lake()->markerRect().isEmpty());
+
+  // Stuck after running aground with the outboard in forward.
+  OutBtnClick(g());
+  g().view.gearPos = 0;
+  g().boat.BoatStuck = true;
+  g().boat.StuckMode = 0;
+  g().view.status[2] = "  5 minutes of fishing time are lost while you check your boat for damage.";
+  g().Changed();
+  QApplication::processEvents();
+  EXPECT_TRUE(form->stuckHintPanel()->isVisible());
+  EXPECT_EQ(form->stuckHintPanel()->text(), "Stuck! Shift to R (reverse) and press X to back off.");
+  EXPECT_EQ(form->statusPanel(2)->text().toStdString(), g().view.status[2]);
+  form->grab().save(ScreenshotPath("stuck.png"));
+  g().boat.BoatStuck = false;
+  g().Changed();
+  EXPECT_FALSE(form->stuckHintPanel()->isVisible());
 }
 
 }  // namespace

@@ -179,6 +179,98 @@ TEST_F(Reeling, AMissedFishStaysOneStepWarierByPlayLevelWindow) {
   }
 }
 
+// With Show Strikes on, the ring at the bait and "STRIKE! Press Space or
+// click" show on every turn of the hook-set window and on no other, on every
+// level, whether the hook is set or the window closes; "FISH ON!" or "YOU
+// MISSED THE FISH!" then stand in their place. With it off nothing shows, and
+// the cast draws, charges and ends exactly as with it on.
+TEST_F(Reeling, TheStrikeCueShowsWhileTheHookSetWindowIsOpenAndChangesNoDraw) {
+  struct Outcome {
+    std::uint64_t draws;
+    std::int64_t ms;
+    int timeLeft, missed, lost, tolerance, baitY;
+    bool operator==(const Outcome&) const = default;
+  };
+  auto play = [&](int level, bool hook, bool show) {
+    g.prefs.PlayLevel = static_cast<std::uint8_t>(level);
+    g.prefs.ShowStrikes1 = show;
+    g.tour.DayTimeLeft = 5000;
+    g.tour.stats = {};
+    FishSlot& fish = fishAt(bowX(), bowY() - 36, 0, 5);
+    g.Random.seed(11);
+    g.Random.clearScript();
+    // Splash; the fish strikes at the first step; the twitch; then, hooked, a
+    // 1.50 lb bass fought seven quiet rounds that gets off, or, missed, the
+    // fish do not look again this cast.
+    std::vector<int> draws{0, 1, 0, 0};
+    if (hook) {
+      for (int d : {0, 1, 50}) draws.push_back(d);
+      for (int d : quietFight(true)) draws.push_back(d);
+      for (int d : {0, 1}) draws.push_back(d);
+    } else {
+      for (int i = 0; i < 7; ++i) draws.push_back(0);
+    }
+    script(draws);
+    int windowTurns = 0, cueTurns = 0;
+    bool agrees = true, wasWindow = false;
+    std::string after;
+    port.duringWait = [&] {
+      const bool window = g.timerEnabled(TimerId::Strike);
+      const LakeOverlay& o = g.view.overlay;
+      const bool text = g.view.status[2] == "STRIKE! Press Space or click";
+      agrees = agrees && o.strikeRing == (show && window) && text == o.strikeRing;
+      if (o.strikeRing) agrees = agrees && o.strikeX == g.fishing.BaitX && o.strikeY == g.fishing.BaitY;
+      windowTurns += window;
+      cueTurns += o.strikeRing;
+      if (wasWindow && !window && after.empty()) after = g.view.status[2];
+      wasWindow = window;
+      if (hook && window) pressSpace();
+    };
+    const std::uint64_t draws0 = g.Random.draws();
+    const std::int64_t start = port.now;
+    castAt(0, -40);
+    port.duringWait = nullptr;
+    EXPECT_TRUE(!hook || g.Random.scriptEmpty());
+    EXPECT_TRUE(agrees);
+    EXPECT_GE(windowTurns, 1);
+    EXPECT_EQ(cueTurns, show ? windowTurns : 0);
+    EXPECT_EQ(after, hook ? "FISH ON!" : "YOU MISSED THE FISH!");
+    EXPECT_FALSE(g.view.overlay.strikeRing);
+    return Outcome{g.Random.draws() - draws0, port.now - start, g.tour.DayTimeLeft, g.tour.stats.StrikesMissed,
+                   g.tour.stats.FishLost,     fish.Tolerance,   g.fishing.BaitY};
+  };
+  for (int level : {Practice, Novice, Intermediate, Professional})
+    for (bool hook : {false, true}) {
+      SCOPED_TRACE(std::to_string(level) + (hook ? " hooked" : " missed"));
+      const Outcome on = play(level, hook, true);
+      const Outcome off = play(level, hook, false);
+      EXPECT_TRUE(on == off);
+      EXPECT_EQ(on.missed, hook ? 0 : 1);
+      EXPECT_EQ(on.lost, hook ? 1 : 0);
+    }
+}
+
+// The key the cue names is the hook-set key as bound; a wait given up in the
+// hook-set window (the game closes, a lake opens) takes the ring and the text away.
+TEST_F(Reeling, TheStrikeCueNamesTheHookKeyAndGoesWhenTheWindowIsAbandoned) {
+  g.HookSetKey = Qt::Key_Return;
+  EXPECT_EQ(StrikeCueText(g), "STRIKE! Press Return or click");
+  g.HookSetKey = Qt::Key_Space;
+  fishAt(bowX(), bowY() - 36, 0, 5);
+  script({0, 1, 0, 0});
+  bool seen = false;
+  port.duringWait = [&] {
+    if (!g.view.overlay.strikeRing) return;
+    seen = true;
+    g.AbortActions();
+  };
+  castAt(0, -40);
+  EXPECT_TRUE(seen);
+  EXPECT_FALSE(g.view.overlay.strikeRing);
+  EXPECT_NE(g.view.status[2], StrikeCueText(g));
+  EXPECT_FALSE(g.fishing.FishOn);
+}
+
 TEST_F(Reeling, AHookedFishIsFoughtWithTheMainTimerTicking) {
   // Unscripted: the game's own draws decide the strike step, the jumps and the ending.
   tickingMainTimer();

@@ -13,7 +13,7 @@ TEST(Settings, EmptyOrMissingFileGivesTheDefaults) {
   Prefs prefs;
   ASSERT_TRUE(LoadSettingsFile(dir.filePath("LWK.INI").toStdString(), prefs));
   EXPECT_TRUE(prefs.BackgroundSounds1 && prefs.FishingSounds1 && prefs.ShowButtonHints1 && prefs.SuspendIfInactive1 &&
-              prefs.FullScreenAtStart1);
+              prefs.FullScreenAtStart1 && prefs.ShowStrikes1 && prefs.ShowCastReach1);
   EXPECT_EQ(prefs.PlayLevel, Novice);
   for (const RodSetup& rod : prefs.RodSetups) {
     EXPECT_EQ(rod.drawer, -1);
@@ -54,6 +54,10 @@ TEST(Settings, PreferencesAreOnOnlyForYesInAnyCase) {
   EXPECT_TRUE(prefs.SuspendIfInactive1);
   EXPECT_TRUE(prefs.SuspendIfInactiveOn);
   EXPECT_FALSE(prefs.FullScreenAtStart1);
+  // A settings file from before the lake view's strike ring and reach marker
+  // turns both on.
+  EXPECT_TRUE(prefs.ShowStrikes1);
+  EXPECT_TRUE(prefs.ShowCastReach1);
 }
 
 TEST(Settings, GarbageRodValuesAndLinesReadAsNone) {
@@ -70,6 +74,7 @@ TEST(Settings, SaveWritesExactlyTheListedSectionsAndKeysAndRoundTrips) {
   const std::string path = dir.filePath("LWK.INI").toStdString();
   Prefs prefs;
   prefs.FishingSounds1 = false;
+  prefs.ShowStrikes1 = false;
   prefs.PlayLevel = Professional;
   prefs.RodSetups[12] = {2, 5, 7, 1};
   ASSERT_TRUE(SaveSettingsFile(path, prefs));
@@ -78,16 +83,18 @@ TEST(Settings, SaveWritesExactlyTheListedSectionsAndKeysAndRoundTrips) {
   for (const char* needle :
        {"[Rod Setup]", "[Preferences]", "[Play Level]", "Rod_12_Color = 7", "Rod_12_Drawer = 2", "Rod_0_Bait = -1",
         "Background Sounds = YES", "Fishing Sounds = NO", "Show Button Hints = YES", "Suspend If Inactive = YES",
-        "Full Screen At Start = YES", "Mode = Professional"})
+        "Full Screen At Start = YES", "Show Strikes = NO", "Show Cast Reach = YES", "Mode = Professional"})
     EXPECT_NE(text.find(needle), std::string::npos) << needle;
-  // 48 rod keys, 5 preferences, 1 mode and nothing else.
+  // 48 rod keys, 7 preferences, 1 mode and nothing else.
   int keys = 0;
   for (size_t p = text.find(" = "); p != std::string::npos; p = text.find(" = ", p + 1)) ++keys;
-  EXPECT_EQ(keys, 48 + 5 + 1);
+  EXPECT_EQ(keys, 48 + 7 + 1);
 
   Prefs back;
   ASSERT_TRUE(LoadSettingsFile(path, back));
   EXPECT_FALSE(back.FishingSounds1);
+  EXPECT_FALSE(back.ShowStrikes1);
+  EXPECT_TRUE(back.ShowCastReach1);
   EXPECT_EQ(back.PlayLevel, Professional);
   EXPECT_EQ(back.RodSetups[12].bait, 5);
 }

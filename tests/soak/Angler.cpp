@@ -122,12 +122,14 @@ std::string Angler::play(int days) {
   // The game replays from the seed: its stockings reseed from it too.
   g_.Random.seed(seed_);
   g_.Random.pinClockSeeds(seed_ * 7919u);
+  drawsAtSeed_ = g_.Random.draws();
   // The lake view of a main window on a 1024 x 768 or a larger screen.
   if (chance(50))
     LakeViewResized(g_, 640, 480);
   else
     LakeViewResized(g_, 800, 608);
   g_.prefs.PlayLevel = static_cast<std::uint8_t>(level_);
+  g_.prefs.ShowStrikes1 = g_.prefs.ShowCastReach1 = showStrikesAndReach_;
   g_.prefs.BackgroundSoundsOn = g_.prefs.BackgroundSounds1 = false;
   port_.onBox = [this](const TestPort::Box& box) {
     if (box.text != kTournamentOver) return;
@@ -290,6 +292,7 @@ void Angler::cast() {
   const int h = std::max(1, g_.lakeView.height());
   const int x = std::clamp(g_.boat.BowProbeX + pick(401) - 200, 0, w - 1);
   const int y = std::clamp(g_.boat.BowProbeY + pick(401) - 200, 0, h - 1);
+  if (showStrikesAndReach_ && CastReachMarker(g_, QPoint(x, y))) ++markersSeen_;
   LakeMouseUp(g_, x, y);
 }
 

@@ -25,6 +25,7 @@ struct SoakFigures {
   int saves = 0;
   int loads = 0;
   void add(const SoakFigures& o);
+  bool operator==(const SoakFigures&) const = default;
 };
 
 class Angler {
@@ -36,6 +37,17 @@ class Angler {
   const SoakFigures& figures() const { return figures_; }
   // The game it plays (a log of play may be attached before play begins).
   Game& game() { return g_; }
+
+  // Show Strikes and Show Cast Reach (on unless told otherwise). With them on
+  // the angler also looks at the reach marker where each cast goes, as the
+  // lake view paints it under the mouse.
+  void showStrikesAndReach(bool on) { showStrikesAndReach_ = on; }
+  int markersSeen() const { return markersSeen_; }
+  // The game's random generator, to compare how two plays drew, and the
+  // draws it made since the play seeded it (start-up draws from a generator
+  // seeded from the clock, as many times as those draws ask).
+  Random& random() { return g_.Random; }
+  std::uint64_t drawsSinceSeeded() const { return g_.Random.draws() - drawsAtSeed_; }
 
  private:
   GameFixture fx_;
@@ -65,6 +77,9 @@ class Angler {
   bool setTheHook_ = false;
   int waitMischief_ = 0;
   bool midcastLoad_ = false;  // a game was picked inside a wait: the day restarts
+  bool showStrikesAndReach_ = true;
+  int markersSeen_ = 0;
+  std::uint64_t drawsAtSeed_ = 0;
 
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   bool chance(int percent) { return pick(100) < percent; }

@@ -103,5 +103,28 @@ TEST(Soak, TheLogbookChangesNoFishDrawOrResult) {
   QSqlDatabase::removeDatabase("soak-reader");
 }
 
+// The strike ring and the reach marker change nothing of the game: a day
+// plays to the same figures and leaves the random generator where it was
+// with them on and off.
+TEST(Soak, ADayPlaysTheSameWithStrikesAndReachShownOrNot) {
+  SoakFigures figures[2];
+  std::uint64_t draws[2] = {};
+  int next[2] = {};
+  for (int on : {1, 0}) {
+    Angler angler("CedarFork.LAK", Novice, 17);
+    angler.showStrikesAndReach(on == 1);
+    EXPECT_EQ(angler.play(1), "");
+    EXPECT_EQ(angler.markersSeen() > 0, on == 1);
+    figures[on] = angler.figures();
+    draws[on] = angler.drawsSinceSeeded();
+    next[on] = angler.random()(1 << 30);
+  }
+  EXPECT_GT(figures[1].casts, 0);
+  EXPECT_GT(figures[1].strikes, 0);
+  EXPECT_TRUE(figures[1] == figures[0]);
+  EXPECT_EQ(draws[1], draws[0]);
+  EXPECT_EQ(next[1], next[0]);
+}
+
 }  // namespace
 }  // namespace lwk

@@ -14,6 +14,7 @@
 #include <QToolTip>
 
 #include "boat/Steering.h"
+#include "boat/Traffic.h"
 #include "fishing/Retrieve.h"
 #include "flow/Keys.h"
 #include "lake/Tiles.h"
@@ -281,6 +282,14 @@ TForm1::TForm1(Game& game) : game_(game) {
     else
       bar->addWidget(l, 1);
   }
+  // A panel of its own for the way out of a grounding, shown while the boat
+  // is stuck: it never takes the place of a text the game shows.
+  hint_ = new QLabel(bar);
+  hint_->setObjectName("StuckHint");
+  hint_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  hint_->setStyleSheet("QLabel { color: #8a1c00; font-weight: bold; padding: 0 4px; }");
+  hint_->hide();
+  bar->addPermanentWidget(hint_);
 
   // --- popup menus ---
   helpPop_ = new QMenu(this);
@@ -321,6 +330,9 @@ TForm1::TForm1(Game& game) : game_(game) {
   prefActions_[3] = prefMenu_->addAction("Suspend If Inactive", this, [this] { game_.SuspendIfInactive1Click(); });
   prefMenu_->addSeparator();
   prefActions_[4] = prefMenu_->addAction("Full Screen At Start", this, [this] { game_.FullScreenAtStart1Click(); });
+  prefMenu_->addSeparator();
+  prefActions_[5] = prefMenu_->addAction("Show Strikes", this, [this] { game_.ShowStrikes1Click(); });
+  prefActions_[6] = prefMenu_->addAction("Show Cast Reach", this, [this] { game_.ShowCastReach1Click(); });
   for (QAction* a : prefActions_) a->setCheckable(true);
 
   clickHandlers[Ctl::HelpBtn] = [this] { HelpBtnClick(); };
@@ -566,9 +578,13 @@ void TForm1::syncFromGame() {
   for (auto& [c, a] : menuItems_) a->setEnabled(v.isEnabled(c));
   if (windowTitle() != QString::fromStdString(v.caption)) setWindowTitle(QString::fromStdString(v.caption));
   for (size_t i = 0; i < 3; ++i) status_[i]->setText(QString::fromStdString(v.status[i]));
+  const QString hint = QString::fromStdString(StuckHint(game_));
+  if (hint_->text() != hint) hint_->setText(hint);
+  hint_->setVisible(!hint.isEmpty());
 
   image1_->setVisible(!v.lakeVisible);
   lake_->setVisible(v.lakeVisible);
+  lake_->overlayChanged();
   if (lake_->isEnabled() != game_.fishing.LakeViewEnabled) lake_->setEnabled(game_.fishing.LakeViewEnabled);
 
   const std::string* fields[4] = {&v.rodInUse, &v.baitInUse, &v.colorInUse, &v.retreiveInUse};
@@ -612,9 +628,9 @@ void TForm1::syncFromGame() {
   glyph(Ctl::FishFormulaBtn, v.fishFormGlyphOn, "FishForm", "FFoff");
 
   const Prefs& p = game_.prefs;
-  const bool checks[5] = {p.BackgroundSounds1, p.FishingSounds1, p.ShowButtonHints1, p.SuspendIfInactive1,
-                          p.FullScreenAtStart1};
-  for (int i = 0; i < 5; ++i) prefActions_[i]->setChecked(checks[i]);
+  const bool checks[7] = {p.BackgroundSounds1,  p.FishingSounds1, p.ShowButtonHints1, p.SuspendIfInactive1,
+                          p.FullScreenAtStart1, p.ShowStrikes1,   p.ShowCastReach1};
+  for (int i = 0; i < 7; ++i) prefActions_[i]->setChecked(checks[i]);
   for (int i = 0; i < 4; ++i) levelActions_[i]->setChecked(p.PlayLevel == i);
   for (auto& [w, hint] : hints_) w->setToolTip(game_.HintsShown ? hint : QString());
 }

@@ -40,6 +40,8 @@ class TForm1 : public QMainWindow {
   QMenu* skillMenu() const { return skillMenu_; }
   QMenu* helpPop() const { return helpPop_; }
   QLabel* statusPanel(int i) const { return status_[static_cast<size_t>(i)]; }
+  // The panel that says how to free the stuck boat (hidden while it is free).
+  QLabel* stuckHintPanel() const { return hint_; }
   QLabel* bottomLabel(int i) const { return botLabels_[static_cast<size_t>(i)]; }
   QLineEdit* bottomField(int i) const { return botFields_[static_cast<size_t>(i)]; }
 
@@ -93,6 +95,7 @@ class TForm1 : public QMainWindow {
   std::array<QLabel*, 4> botLabels_{};
   std::array<QLineEdit*, 4> botFields_{};
   std::array<QLabel*, 3> status_{};
+  QLabel* hint_ = nullptr;
   QSlider* throttle_ = nullptr;
   QSlider* gearBox_ = nullptr;
   QSpinBox* tmtrSpd_ = nullptr;
@@ -107,7 +110,7 @@ class TForm1 : public QMainWindow {
   QMenu* prefMenu_ = nullptr;
   QMenu* skillMenu_ = nullptr;
   std::map<Ctl, QAction*> menuItems_;
-  QAction* prefActions_[5] = {};
+  QAction* prefActions_[7] = {};
   QAction* levelActions_[4] = {};
   bool syncingSliders_ = false;
   bool appActive_ = false;
