@@ -8,6 +8,7 @@
 #include "boat/Gps.h"
 #include "boat/WaypointFile.h"
 #include "fishing/Tackle.h"
+#include "flow/Autosave.h"
 #include "lake/BoatSprite.h"
 #include "shell/Files.h"
 #include "shell/Game.h"
@@ -139,6 +140,8 @@ void Game::FormClose() {
   SaveSettings();
   UpdateBigStringerFile(*this);
   SaveWaypointFile(*this);
+  // A tournament left by a normal shutdown is not offered again.
+  RemoveAutosave(*this);
   setTimer(TimerId::Main, false);
   setTimer(TimerId::KeyDown, false);
   setTimer(TimerId::Suspend, false);

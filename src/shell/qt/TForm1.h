@@ -39,6 +39,9 @@ class TForm1 : public QMainWindow {
   QMenu* prefMenu() const { return prefMenu_; }
   QMenu* skillMenu() const { return skillMenu_; }
   QMenu* helpPop() const { return helpPop_; }
+  QAction* controlsItem() const { return controlsItem_; }
+  // The gear control's F, N and R labels: a click shifts to that gear.
+  QLabel* gearLabel(int position) const { return gearLabels_[static_cast<size_t>(position)]; }
   QLabel* statusPanel(int i) const { return status_[static_cast<size_t>(i)]; }
   QLabel* bottomLabel(int i) const { return botLabels_[static_cast<size_t>(i)]; }
   QLineEdit* bottomField(int i) const { return botFields_[static_cast<size_t>(i)]; }
@@ -109,6 +112,8 @@ class TForm1 : public QMainWindow {
   std::map<Ctl, QAction*> menuItems_;
   QAction* prefActions_[5] = {};
   QAction* levelActions_[4] = {};
+  QAction* controlsItem_ = nullptr;
+  std::array<QLabel*, 3> gearLabels_{};
   bool syncingSliders_ = false;
   bool appActive_ = false;
   QTimer deactivation_;
