@@ -43,5 +43,40 @@ TEST(Soak, EveryLakeAndLevelKeepsTheGamesInvariants) {
   EXPECT_GE(all.days, 12 * days);
 }
 
+TEST(Soak, ADayPlaysTheSameWithTheAutosaveOnAndOff) {
+  // One tournament day per level on one lake, twice from the same seed: the
+  // same figures and the same game. (The draws of the random generator are
+  // not compared: two soak runs from one seed may differ by a draw even with
+  // the autosave off in both; the autosave's own draws are checked where it
+  // is written.)
+  for (int level : {Practice, Novice}) {
+    SCOPED_TRACE(level);
+    struct Run {
+      SoakFigures figures;
+      int dayTimeLeft, day;
+      double weight;
+    } runs[2];
+    for (bool autosave : {true, false}) {
+      Angler angler("GraniteLake.LAK", level, 77);
+      angler.game().AutosaveOn = autosave;
+      ASSERT_EQ(angler.play(1), "");
+      const Game& g = angler.game();
+      runs[autosave] = {angler.figures(), g.tour.DayTimeLeft, g.tour.TournamentDay, g.tour.LiveWellTotal};
+    }
+    const SoakFigures& on = runs[1].figures;
+    const SoakFigures& off = runs[0].figures;
+    EXPECT_EQ(on.actions, off.actions);
+    EXPECT_EQ(on.casts, off.casts);
+    EXPECT_EQ(on.strikes, off.strikes);
+    EXPECT_EQ(on.fishLanded, off.fishLanded);
+    EXPECT_EQ(on.weighIns, off.weighIns);
+    EXPECT_EQ(on.saves, off.saves);
+    EXPECT_EQ(runs[1].dayTimeLeft, runs[0].dayTimeLeft);
+    EXPECT_EQ(runs[1].day, runs[0].day);
+    EXPECT_EQ(runs[1].weight, runs[0].weight);
+    EXPECT_GT(on.actions, 0);
+  }
+}
+
 }  // namespace
 }  // namespace lwk
