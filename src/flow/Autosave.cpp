@@ -20,11 +20,12 @@ int Quarter(int dayTimeLeft) {
 }
 
 // Whether the running game may be saved now: a tournament on a lake, no
-// cast, retrieve, fight or other long action under way, no lake loading and
-// no day ending.
+// cast, retrieve, fight or other long action under way, no lake loading, no
+// day ending, and no shutdown run (a close in the middle of a load lets the
+// load finish afterwards).
 bool MaySave(const Game& g) {
   const FishingState& f = g.fishing;
-  return g.AutosaveOn && g.view.lakeVisible && !g.LakeLoading && !g.tour.DayEnding &&
+  return g.AutosaveOn && !g.ShutDown && g.view.lakeVisible && !g.LakeLoading && !g.tour.DayEnding &&
          g.tour.TournamentDay < kTournamentDays && !f.FishOn && !f.CastInFlight && g.WaitDepth == 0;
 }
 

@@ -134,6 +134,7 @@ void Game::AppOnRestore() {
 }
 
 void Game::FormClose() {
+  ShutDown = true;
   // A cast, retrieve or fight still waiting ends first, counting nothing.
   AbortActions();
   port.processEvents();

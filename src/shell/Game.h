@@ -126,6 +126,9 @@ class Game {
   // game, and the quarter hour of the day it last saved in.
   bool AutosaveOn = true;
   int AutosaveQuarter = 0;
+  // The shutdown has run: a load it interrupted (its day banner waiting)
+  // finishes without keeping anything.
+  bool ShutDown = false;
   bool HintsShown = true;
   std::string AppTitle = "Lurewick";
 

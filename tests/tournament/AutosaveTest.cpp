@@ -112,13 +112,30 @@ TEST_F(AutosaveGame, KeepingItDrawsNothingChargesNothingAndChangesNothingSaved) 
   EXPECT_EQ(*ReadWholeFile(path()), std::string(before.begin(), before.end()));
 }
 
-TEST_F(AutosaveGame, AShutdownAndTheEndOfTheTournamentRemoveIt) {
+TEST_F(AutosaveGame, AShutdownRemovesIt) {
   openLake();
   ASSERT_TRUE(saved());
   ASSERT_TRUE(g.FormCloseQuery());
   g.FormClose();
   EXPECT_FALSE(saved());
+}
 
+TEST_F(AutosaveGame, AShutdownDuringTheDayBannerOfALoadLeavesNoAutosave) {
+  openLake();
+  ASSERT_TRUE(saved());
+  const std::string copy = fx.path("Kept.SAV");
+  ASSERT_TRUE(WriteSavedGame(g, copy));
+  // The window closes while the loaded game's day banner waits.
+  port.duringWait = [this] {
+    if (!g.ShutDown && g.FormCloseQuery()) g.FormClose();
+  };
+  OpenLake(g, copy);
+  port.runPosted();
+  EXPECT_TRUE(g.ShutDown);
+  EXPECT_FALSE(saved());
+}
+
+TEST_F(AutosaveGame, TheEndOfTheTournamentRemovesIt) {
   // The last day's weigh-in: gone before the question of another tournament.
   openLake();
   ASSERT_TRUE(saved());
