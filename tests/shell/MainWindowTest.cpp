@@ -88,7 +88,7 @@ TEST_F(MainWindow, MenusHaveTheirItemsAndSeparators) {
   QStringList pref;
   for (QAction* a : form->prefMenu()->actions()) pref << (a->isSeparator() ? "-" : a->text());
   EXPECT_EQ(pref, (QStringList{"Set Play Mode", "-", "Background Sounds", "Fishing Sounds", "-", "Show Button Hints",
-                               "-", "Suspend If Inactive", "-", "Full Screen At Start"}));
+                               "-", "Suspend If Inactive", "-", "Full Screen At Start", "-", "Controls..."}));
   QStringList skill;
   for (QAction* a : form->skillMenu()->actions()) skill << (a->isSeparator() ? "-" : a->text());
   EXPECT_EQ(skill, (QStringList{"Practice", "-", "Novice", "Intermediate", "Professional"}));
