@@ -17,7 +17,7 @@ bool Same(const lwk::Prefs& a, const lwk::Prefs& b) {
   }
   return a.BackgroundSounds1 == b.BackgroundSounds1 && a.FishingSounds1 == b.FishingSounds1 &&
          a.ShowButtonHints1 == b.ShowButtonHints1 && a.SuspendIfInactive1 == b.SuspendIfInactive1 &&
-         a.FullScreenAtStart1 == b.FullScreenAtStart1 && a.PlayLevel == b.PlayLevel;
+         a.FullScreenAtStart1 == b.FullScreenAtStart1 && a.PlayLevel == b.PlayLevel && a.Keys == b.Keys;
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ bool Same(const lwk::Prefs& a, const lwk::Prefs& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   lwk::Prefs prefs;
   lwk::ReadSettingsText(std::string(reinterpret_cast<const char*>(data), size), prefs);
-  if (prefs.PlayLevel > lwk::Professional) std::abort();
+  if (prefs.PlayLevel > lwk::Professional || !lwk::ValidBindings(prefs.Keys)) std::abort();
   const std::string written = lwk::WriteSettingsText(prefs);
   lwk::Prefs again;
   lwk::ReadSettingsText(written, again);

@@ -9,7 +9,7 @@
 #include "lake/BoatSprite.h"
 #include "lake/Tiles.h"
 #include "shell/Game.h"
-#include "shell/KeyNames.h"
+#include "shell/KeyBindings.h"
 #include "tournament/Counters.h"
 
 namespace lwk {

@@ -12,7 +12,7 @@
 #include "lake/LakeViewRules.h"
 #include "lake/Tiles.h"
 #include "shell/Game.h"
-#include "shell/KeyNames.h"
+#include "shell/KeyBindings.h"
 #include "tournament/Counters.h"
 #include "tournament/Livewell.h"
 

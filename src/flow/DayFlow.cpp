@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "flow/Autosave.h"
 #include "flow/OpenLake.h"
 #include "lake/BoatSprite.h"
 #include "lake/LakeViewRules.h"
@@ -125,6 +126,8 @@ void StartNextDay(Game& g) {
   g.tour.DayEnding = false;
   g.Changed();
   g.setTimer(TimerId::Main, true);
+  // The weigh-in's results and the new day, kept against a crash.
+  Autosave(g);
 }
 
 void DayBanner(Game& g) {
@@ -158,6 +161,8 @@ void DayBanner(Game& g) {
 }
 
 void EndTournament(Game& g) {
+  // A finished tournament is never offered again.
+  RemoveAutosave(g);
   g.port.setBusyCursor(false);
   const Answer a = g.Message(BoxKind::Confirm, kPlayAgain, Buttons::YesNo);
   if (a == Answer::No) {

@@ -2,8 +2,6 @@
 
 #include <QtCore/qnamespace.h>
 
-#include <algorithm>
-
 #include "boat/Motors.h"
 #include "boat/Steering.h"
 #include "boat/Traffic.h"
@@ -26,22 +24,66 @@ constexpr int kPaddleStepSeconds = 20;
 constexpr int kTrollStepSeconds = 9;
 constexpr int kOutboardStepSeconds = 4;
 
-// Whether a key may move the boat while it is stuck: only the move that backs
-// it off.
-bool BacksOff(const Game& g, int key) {
+// The arrow keys' bits in Game::HeldArrows, and the direction each steers.
+struct Arrow {
+  int key;
+  int bit;
+  int direction;
+};
+constexpr Arrow kArrows[4] = {{Qt::Key_Up, 1, 0}, {Qt::Key_Right, 2, 2}, {Qt::Key_Down, 4, 4}, {Qt::Key_Left, 8, 6}};
+
+const Arrow* ArrowOf(int key, bool keypad) {
+  if (keypad) return nullptr;
+  for (const Arrow& a : kArrows)
+    if (a.key == key) return &a;
+  return nullptr;
+}
+
+// The direction an arrow steers with the other arrows held now: up with
+// right held is up-right. Two opposite arrows held leave the pressed one alone.
+int ArrowDirection(const Game& g, const Arrow& pressed) {
+  const bool vertical = pressed.bit == 1 || pressed.bit == 4;
+  const int across = g.HeldArrows & (vertical ? (2 | 8) : (1 | 4));
+  if (across == 0 || across == (vertical ? (2 | 8) : (1 | 4))) return pressed.direction;
+  const bool up = (vertical ? pressed.bit : across) == 1;
+  const bool right = (vertical ? across : pressed.bit) == 2;
+  if (up) return right ? 1 : 7;
+  return right ? 3 : 5;
+}
+
+// The direction a key steers, -1 for none. Only a key bound to two
+// directions (which the Controls dialog never allows) would need their order
+// of comparison.
+int KeyDirection(const Game& g, int key, bool keypad) {
+  if (keypad) {
+    const int d = KeypadDirection(key);
+    if (d >= 0) return d;
+  }
+  if (const Arrow* a = ArrowOf(key, keypad)) return ArrowDirection(g, *a);
+  for (int d : kKeyOrder)
+    if (key == g.DirectionKeys[static_cast<size_t>(d)]) return d;
+  return -1;
+}
+
+// Whether a step in direction d may move the boat while it is stuck: only
+// the move that backs it off.
+bool BacksOff(const Game& g, int d) {
   const BoatState& b = g.boat;
   if (b.OutboardOn) {
     if (b.StuckMode == kGearForward) return g.view.gearPos == kGearReverse;
     if (b.StuckMode == kGearReverse) return g.view.gearPos == kGearForward;
     return false;
   }
-  return key == g.DirectionKeys[static_cast<size_t>((b.BoatHeading + 4) % 8)];
+  return d == (b.BoatHeading + 4) % 8;
 }
 
 }  // namespace
 
 int FormKeyDown(Game& g, int key, int shift) {
   BoatState& b = g.boat;
+  const bool keypad = shift & kKeypad;
+  shift &= ~kKeypad;
+  if (const Arrow* a = ArrowOf(key, keypad)) g.HeldArrows |= a->bit;
   g.UserInput();
   if (key == Qt::Key_F1) {
     g.OpenHelp();
@@ -55,10 +97,10 @@ int FormKeyDown(Game& g, int key, int shift) {
   // is only half there.
   if (g.tour.DayEnding || g.LakeLoading) return 0;
   if (g.fishing.FishOn) {
-    if (key == Qt::Key_Space) g.fishing.HookSetPressed = true;
+    if (key == g.HookSetKey) g.fishing.HookSetPressed = true;
     return 0;
   }
-  if (key == Qt::Key_Space) return 0;
+  if (key == Qt::Key_Space || key == g.HookSetKey) return 0;
   if (shift == kShiftAlt) {
     switch (key) {
       // Like their buttons, these do nothing while no lake is loaded.
@@ -77,7 +119,8 @@ int FormKeyDown(Game& g, int key, int shift) {
     return 0;
   }
   if (key == Qt::Key_S) return 0;
-  if (std::find(g.DirectionKeys.begin(), g.DirectionKeys.end(), key) == g.DirectionKeys.end()) return 0;
+  const int direction = KeyDirection(g, key, keypad);
+  if (direction < 0) return 0;
   if (b.ThrottleSetting == 0 && !b.TrollingOn && !b.PaddleOn) {
     g.PlayMessage(BoxKind::Plain,
                   "Before the boat will move, you\rmust start the outboard motor,\rlower the trolling motor, or use "
@@ -85,17 +128,13 @@ int FormKeyDown(Game& g, int key, int shift) {
     return 0;
   }
   if (b.BoatStuck) {
-    if (!BacksOff(g, key)) return 0;
+    if (!BacksOff(g, direction)) return 0;
     b.BoatStuck = false;
     // The crash picture comes off before the boat backs away, so that the
     // step's water test reads the lake and not the picture.
     if (b.traffic.crash.valid) CrashTimerTimer(g);
   }
-  for (int d : kKeyOrder) {
-    if (key != g.DirectionKeys[static_cast<size_t>(d)]) continue;
-    if (!MoveStep(g, d) && !g.tour.DayEnding) Collide(g);
-    break;
-  }
+  if (!MoveStep(g, direction) && !g.tour.DayEnding) Collide(g);
   if (g.tour.DayEnding) return key;
   if (b.PaddleOn)
     ChargeTime(g, kPaddleStepSeconds);
@@ -108,8 +147,13 @@ int FormKeyDown(Game& g, int key, int shift) {
   return key;
 }
 
-void FormKeyUp(Game& g, int, int) {
+void ArrowReleased(Game& g, int key, int shift) {
+  if (const Arrow* a = ArrowOf(key, shift & kKeypad)) g.HeldArrows &= ~a->bit;
+}
+
+void FormKeyUp(Game& g, int key, int shift) {
   BoatState& b = g.boat;
+  ArrowReleased(g, key, shift);
   g.UserInput();
   if (b.OutboardOn) {
     g.setTimer(TimerId::KeyDown, false);

@@ -9,6 +9,7 @@
 #include "boat/Traffic.h"
 #include "fishing/Cast.h"
 #include "fishing/Retrieve.h"
+#include "flow/Autosave.h"
 #include "flow/DayFlow.h"
 #include "shell/Game.h"
 #include "tournament/Clock.h"
@@ -76,6 +77,7 @@ void Game::MainTimerTimer() {
     view.trollGauge = static_cast<int>(std::lround(b.TrollBatteryCharge));
     UpdateClock(*this);
     if (b.GpsOn) b.MainBatteryCharge -= kGpsDrain;
+    AutosaveOnClock(*this);
     TickDivider = kTicksPerGameSecond;
     Changed();
   }

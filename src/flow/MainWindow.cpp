@@ -8,6 +8,7 @@
 #include "boat/Gps.h"
 #include "boat/WaypointFile.h"
 #include "fishing/Tackle.h"
+#include "flow/Autosave.h"
 #include "lake/BoatSprite.h"
 #include "shell/Files.h"
 #include "shell/Game.h"
@@ -133,12 +134,15 @@ void Game::AppOnRestore() {
 }
 
 void Game::FormClose() {
+  ShutDown = true;
   // A cast, retrieve or fight still waiting ends first, counting nothing.
   AbortActions();
   port.processEvents();
   SaveSettings();
   UpdateBigStringerFile(*this);
   SaveWaypointFile(*this);
+  // A tournament left by a normal shutdown is not offered again.
+  RemoveAutosave(*this);
   setTimer(TimerId::Main, false);
   setTimer(TimerId::KeyDown, false);
   setTimer(TimerId::Suspend, false);

@@ -9,6 +9,7 @@
 #include "boat/WaypointFile.h"
 #include "fishing/FishModel.h"
 #include "fishing/Tackle.h"
+#include "flow/Autosave.h"
 #include "flow/DayFlow.h"
 #include "flow/SaveAndLoad.h"
 #include "lake/BoatSprite.h"
@@ -148,6 +149,7 @@ void OpenLake(Game& g, const std::string& path) {
     BuildWaterColours(g);
     g.port.setBusyCursor(false);
     g.setTimer(TimerId::Main, true);
+    Autosave(g);
     return;
   }
 
@@ -206,6 +208,7 @@ void OpenLake(Game& g, const std::string& path) {
   // Play.
   g.port.setBusyCursor(false);
   g.setTimer(TimerId::Main, true);
+  Autosave(g);
 }
 
 }  // namespace lwk

@@ -296,11 +296,15 @@ void ShowTackleInUse(Game& g) {
 
 }  // namespace
 
+SavedGameResult ReadSavedGame(const std::string& path) {
+  const std::optional<std::string> bytes = ReadSavedGameFile(path);
+  if (!bytes) return {std::nullopt, "no saved game file"};
+  return DecodeSavedGame(std::string_view(*bytes));
+}
+
 bool LoadGame(Game& g, const std::string& path) {
   // 1. The record, decoded and checked before anything of the game changes.
-  const std::optional<std::string> bytes = ReadSavedGameFile(path);
-  SavedGameResult decoded;
-  if (bytes) decoded = DecodeSavedGame(std::string_view(*bytes));
+  const SavedGameResult decoded = ReadSavedGame(path);
   if (!decoded.ok()) {
     g.port.beep();
     g.Message(BoxKind::Error, kUnableToLoadSavedGameFile);

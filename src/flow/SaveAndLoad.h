@@ -35,6 +35,10 @@ bool WriteSavedGame(Game& g, const std::string& path);
 // says so, and the game goes on.
 void SaveGame(Game& g);
 
+// The saved game at path, decoded and checked; not ok when the file is no
+// saved game the game can continue.
+SavedGameResult ReadSavedGame(const std::string& path);
+
 // Continues the saved game at path over the freshly reset game (the lake
 // selection flow has run the new-game reset). False when it could not be
 // loaded: the player has been told why, and the game is as the reset left it

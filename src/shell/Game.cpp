@@ -34,6 +34,8 @@ void ChargeTime(Game& g, int seconds) {
 
 void Game::FormDeactivate() {
   setTimer(TimerId::Main, false);
+  // Keys let go in another program never report their release here.
+  HeldArrows = 0;
 }
 
 void Game::EnableGameControls(bool enabled) {
@@ -69,12 +71,14 @@ void Game::LoadSettings() {
   if (SettingsFileOk && !LoadSettingsFile(SettingsFile, prefs)) Message(BoxKind::Error, "Unable to create INI file.");
   if (!SettingsFileOk) ReadSettingsText("", prefs);
   HintsShown = prefs.ShowButtonHints1;
+  SetBindings(prefs.Keys);
   prefs.SuspendIfInactiveOn = prefs.SuspendIfInactive1;
   if (prefs.PlayLevel == Practice) view.enable(Ctl::WeighInBtn, false);
   Changed();
 }
 
 void Game::SaveSettings() {
+  prefs.Keys = Bindings();
   if (!SaveSettingsFile(SettingsFile, prefs)) Message(BoxKind::Error, "ERROR: Unable to save the settings file.");
 }
 
@@ -135,6 +139,25 @@ void Game::FullScreenAtStart1Click() {
   Message(BoxKind::Plain,
           "Changing the startup screen size preference will not\rtake effect until the next time Lurewick is "
           "started.");
+}
+
+void Game::Controls1Click(const std::function<std::optional<KeyBindings>(const KeyBindings&)>& openControls) {
+  DialogUp = true;
+  IdleSeconds = 0;
+  std::optional<KeyBindings> chosen;
+  {
+    const auto hold = HoldMainTimer();
+    if (openControls) chosen = openControls(Bindings());
+  }
+  if (chosen && ValidBindings(*chosen)) SetBindings(*chosen);
+  DialogUp = false;
+  Changed();
+}
+
+void Game::SetBindings(const KeyBindings& keys) {
+  DirectionKeys = keys.Directions;
+  HookSetKey = keys.HookSet;
+  prefs.Keys = keys;
 }
 
 std::string Game::CaptionText() const {

@@ -12,11 +12,13 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "shell/Controls.h"
 #include "shell/Files.h"
+#include "shell/KeyBindings.h"
 #include "shell/Pictures.h"
 #include "shell/PlayListener.h"
 #include "shell/Port.h"
@@ -126,6 +128,17 @@ class Game {
   int PrevTopRow = 0;
   std::array<int, 8> DirectionKeys{'W', 'E', 'D', 'C', 'X', 'Z', 'A', 'Q'};
   int HookSetKey = Qt::Key_Space;
+
+  // The arrow keys held down now (bits: 1 up, 2 right, 4 down, 8 left): two
+  // held together steer a diagonal.
+  int HeldArrows = 0;
+  // The autosave of the running tournament (flow/Autosave.h): on in the
+  // game, and the quarter hour of the day it last saved in.
+  bool AutosaveOn = true;
+  int AutosaveQuarter = 0;
+  // The shutdown has run: a load it interrupted (its day banner waiting)
+  // finishes without keeping anything.
+  bool ShutDown = false;
   bool HintsShown = true;
   std::string AppTitle = "Lurewick";
 
@@ -172,6 +185,14 @@ class Game {
   void FullScreenAtStart1Click();
   void ShowStrikes1Click();
   void ShowCastReach1Click();
+
+  // The Controls dialog: a window that interrupts play, opened with
+  // MainTimer stopped. It is given the keys bound now and returns the new
+  // ones, or nothing when the player cancelled; they steer at once and are
+  // kept in LWK.INI with the other settings.
+  void Controls1Click(const std::function<std::optional<KeyBindings>(const KeyBindings&)>& openControls);
+  KeyBindings Bindings() const { return {DirectionKeys, HookSetKey}; }
+  void SetBindings(const KeyBindings& keys);
   void SetPlayLevel(int level);  // Practice1Click .. Professional1Click
   std::string CaptionText() const;
 

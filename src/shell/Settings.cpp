@@ -14,6 +14,7 @@ constexpr const char* kRodSection = "Rod Setup";
 constexpr const char* kPrefSection = "Preferences";
 constexpr const char* kLevelSection = "Play Level";
 constexpr const char* kModeKey = "Mode";
+constexpr const char* kControlsSection = "Controls";
 
 struct PrefKey {
   const char* key;
@@ -86,6 +87,15 @@ void ReadSettingsText(const std::string& iniText, Prefs& prefs) {
       prefs.PlayLevel = static_cast<std::uint8_t>(level);
       break;
     }
+
+  KeyBindings keys;
+  bool complete = true;
+  for (int slot = 0; slot < kBindingSlots && complete; ++slot) {
+    const char* name = ini.GetValue(kControlsSection, SlotName(slot).c_str(), nullptr);
+    keys.slot(slot) = name ? KeyFromName(name) : 0;
+    complete = keys.slot(slot) != 0;
+  }
+  prefs.Keys = complete && ValidBindings(keys) ? keys : KeyBindings{};
 }
 
 std::string WriteSettingsText(const Prefs& prefs) {
@@ -100,6 +110,8 @@ std::string WriteSettingsText(const Prefs& prefs) {
   for (const PrefKey& p : kPrefKeys) ini.SetValue(kPrefSection, p.key, prefs.*(p.flag) ? "YES" : "NO");
   const std::string level = LevelName(prefs.PlayLevel);
   if (!level.empty()) ini.SetValue(kLevelSection, kModeKey, level.c_str());
+  for (int slot = 0; slot < kBindingSlots; ++slot)
+    ini.SetValue(kControlsSection, SlotName(slot).c_str(), KeyName(prefs.Keys.slot(slot)).c_str());
   std::string out;
   ini.Save(out);
   return out;

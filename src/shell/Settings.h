@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/KeyBindings.h"
+
 namespace lwk {
 
 enum PlayLevelValue : std::uint8_t { Practice = 0, Novice = 1, Intermediate = 2, Professional = 3 };
@@ -36,6 +38,10 @@ struct Prefs {
   bool ShowCastReach1 = true;
   std::uint8_t PlayLevel = Practice;
   std::array<RodSetup, kRodCount> RodSetups{};
+  // The keys bound in the Controls dialog, in a section of their own. A
+  // section that is missing, incomplete or binds a key the dialog would
+  // refuse reads as the default keys.
+  KeyBindings Keys{};
 
   // The copies the rules read; refreshed by the new-game reset and the menus.
   bool BackgroundSoundsOn = true;

@@ -2,6 +2,7 @@
 
 #include "boat/BoatFixture.h"
 #include "boat/Motors.h"
+#include "flow/Keys.h"
 #include "lake/Tiles.h"
 
 namespace lwk {
@@ -97,6 +98,143 @@ TEST_F(Steering, SShiftWAndCtrlWDoNothing) {
     EXPECT_EQ(g.tour.DayTimeLeft, kDaySeconds);
     EXPECT_FALSE(g.tour.ClockRunning);
   }
+}
+
+TEST_F(Steering, TheKeypadAndTheArrowsSteerAsTheLettersDo) {
+  // Each key's step, with the paddle (one pixel, 20 seconds), against the
+  // step of its letter: the same way, the same time.
+  const struct {
+    int key, shift, direction;
+  } cases[] = {
+      {Qt::Key_8, kKeypad, 0},        {Qt::Key_9, kKeypad, 1},
+      {Qt::Key_6, kKeypad, 2},        {Qt::Key_3, kKeypad, 3},
+      {Qt::Key_2, kKeypad, 4},        {Qt::Key_1, kKeypad, 5},
+      {Qt::Key_4, kKeypad, 6},        {Qt::Key_7, kKeypad, 7},
+      {Qt::Key_Up, kKeypad, 0},       {Qt::Key_PageUp, kKeypad, 1},
+      {Qt::Key_PageDown, kKeypad, 3}, {Qt::Key_End, kKeypad, 5},
+      {Qt::Key_Home, kKeypad, 7},     {Qt::Key_Up, 0, 0},
+      {Qt::Key_Right, 0, 2},          {Qt::Key_Down, 0, 4},
+      {Qt::Key_Left, 0, 6},
+  };
+  const int dx[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+  const int dy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+  PaddLeBtnClick(g);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "key " << std::hex << c.key << " shift " << c.shift);
+    placeBoat(14, 12, 0);
+    g.tour.DayTimeLeft = 1000;
+    const int x0 = lakeX(), y0 = lakeY();
+    key(c.key, c.shift);
+    keyUp(c.key);
+    EXPECT_EQ(lakeX() - x0, dx[c.direction]);
+    EXPECT_EQ(lakeY() - y0, dy[c.direction]);
+    EXPECT_EQ(g.boat.BoatHeading, c.direction);
+    EXPECT_EQ(g.tour.DayTimeLeft, 1000 - 20);
+  }
+  // The digits of the main keys do not steer, nor does the keypad with Shift
+  // or Ctrl held, as Shift+W does not.
+  placeBoat(14, 12, 0);
+  for (const auto& k : {std::pair{int(Qt::Key_8), 0}, std::pair{int(Qt::Key_8), kKeypad | kShiftShift},
+                        std::pair{int(Qt::Key_Up), kShiftCtrl}})
+    key(k.first, k.second);
+  EXPECT_EQ(lakeX(), 14 * 32 + 8);
+  EXPECT_EQ(lakeY(), 12 * 32 + 8);
+}
+
+TEST_F(Steering, TwoArrowsHeldSteerTheDiagonalAndLettingOneGoEndsTheRunAsAnyKeyDoes) {
+  placeBoat(14, 12, 0);
+  Outboard(g, 0);
+  key(Qt::Key_Up);
+  key(Qt::Key_Right);  // up still held
+  EXPECT_EQ(g.boat.BoatHeading, 1);
+  port.tick(TimerId::KeyDown, 3);
+  ASSERT_EQ(g.boat.ThrottleSetting, 4);
+  key(Qt::Key_Right);  // the keyboard's repeat of the last key pressed
+  EXPECT_EQ(g.boat.BoatHeading, 1);
+  FormKeyUp(g, Qt::Key_Up, 0);
+  // As the release of D does: the outboard idles, the ramp stops.
+  EXPECT_EQ(g.boat.ThrottleSetting, 1);
+  EXPECT_FALSE(g.timerEnabled(TimerId::KeyDown));
+  key(Qt::Key_Right);
+  EXPECT_EQ(g.boat.BoatHeading, 2);
+  key(Qt::Key_Down);
+  EXPECT_EQ(g.boat.BoatHeading, 3);
+  FormKeyUp(g, Qt::Key_Right, 0);
+  key(Qt::Key_Left);
+  EXPECT_EQ(g.boat.BoatHeading, 5);
+  // Left and right both held: right, pressed last, steers with down.
+  key(Qt::Key_Right);
+  EXPECT_EQ(g.boat.BoatHeading, 3);
+  FormKeyUp(g, Qt::Key_Down, 0);
+  key(Qt::Key_Right);
+  EXPECT_EQ(g.boat.BoatHeading, 2);
+  // A program in front of the game takes every release: nothing stays held.
+  g.FormDeactivate();
+  g.FormActivate();
+  key(Qt::Key_Up);
+  EXPECT_EQ(g.boat.BoatHeading, 0);
+}
+
+TEST_F(Steering, ReboundKeysSteerAndSetTheHookAndTheOldOnesDoNot) {
+  KeyBindings keys;
+  keys.Directions = {'I', 'O', 'L', '.', ',', 'M', 'J', 'U'};
+  keys.HookSet = Qt::Key_Return;
+  g.SetBindings(keys);
+  placeBoat(14, 12, 0);
+  PaddLeBtnClick(g);
+  key('D');
+  EXPECT_EQ(lakeX(), 14 * 32 + 8);
+  key('L');
+  EXPECT_EQ(lakeX(), 14 * 32 + 9);
+  // Stuck with the paddle, only the key bound opposite the heading backs off.
+  g.boat.BoatStuck = true;
+  key('J');
+  EXPECT_FALSE(g.boat.BoatStuck);
+  // With a line out the hook-set key sets the hook; Space no longer does.
+  g.fishing.FishOn = true;
+  key(Qt::Key_Space);
+  EXPECT_FALSE(g.fishing.HookSetPressed);
+  key(Qt::Key_Return);
+  EXPECT_TRUE(g.fishing.HookSetPressed);
+  EXPECT_EQ(HookSetKeyName(g), "Return");
+}
+
+TEST(KeyBindingsRules, TheDialogRefusesKeysTheGameUsesAndKeysBoundTwice) {
+  const KeyBindings keys;
+  const struct {
+    int slot, key;
+    bool alt, shiftOrCtrl, keypad;
+    const char* refusal;
+  } cases[] = {
+      {0, 'I', false, false, false, ""},
+      {kHookSetSlot, Qt::Key_Return, false, false, false, ""},
+      {kHookSetSlot, Qt::Key_Space, false, false, false, ""},
+      {kHookSetSlot, Qt::Key_0, false, false, true, ""},  // the keypad's 0 steers nothing
+      {2, 'D', false, false, false, ""},                  // its own key again
+      {0, 'D', false, false, false, "D already steers Right."},
+      {2, Qt::Key_Space, false, false, false, "Space never steers the boat."},
+      {kHookSetSlot, 'Q', false, false, false, "Q already steers Up-Left."},
+      {0, Qt::Key_F1, false, false, false, "F1 opens the help."},
+      {0, 'S', false, false, false, "S is kept free: Alt+S saves the game."},
+      {0, 'B', true, false, false, "Alt+B opens the tacklebox."},
+      {0, 'S', true, false, false, "Alt+S saves the game."},
+      {0, 'T', true, false, false, "Alt+T switches the trolling motor."},
+      {0, 'K', true, false, false, "Keys held with Alt belong to the game's Alt shortcuts."},
+      {0, '@', false, true, false, "Keys held with Shift or Ctrl never reach the boat."},
+      {0, Qt::Key_8, false, false, true, "The numeric keypad always steers the boat."},
+      {0, Qt::Key_Left, false, false, false, "The arrow keys always steer the boat."},
+      {0, Qt::Key_CapsLock, false, false, false, "Shift, Ctrl, Alt and the lock keys cannot be bound."},
+      {0, Qt::Key_Escape, false, false, false, "This key cannot be bound."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(KeyRefusal(keys, c.slot, c.key, c.alt, c.shiftOrCtrl, c.keypad), c.refusal)
+        << SlotName(c.slot) << " " << KeyName(c.key);
+  // Every name the settings file keeps comes back as its key.
+  for (int key : {int('W'), int(','), int('.'), int(';'), int(Qt::Key_Space), int(Qt::Key_Return), int(Qt::Key_PageUp),
+                  int(Qt::Key_F5), int(Qt::Key_Adiaeresis)})
+    EXPECT_EQ(KeyFromName(KeyName(key)), key) << KeyName(key);
+  EXPECT_EQ(KeyFromName("Ctrl+W"), 0);
+  EXPECT_EQ(KeyFromName("W,E"), 0);
 }
 
 TEST_F(Steering, RefusedStepsTellWhyAndLeaveTheBoatWhereItIs) {

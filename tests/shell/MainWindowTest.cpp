@@ -87,9 +87,9 @@ TEST_F(MainWindow, BottomFieldsFollowTheWindowWidth) {
 TEST_F(MainWindow, MenusHaveTheirItemsAndSeparators) {
   QStringList pref;
   for (QAction* a : form->prefMenu()->actions()) pref << (a->isSeparator() ? "-" : a->text());
-  EXPECT_EQ(pref,
-            (QStringList{"Set Play Mode", "-", "Background Sounds", "Fishing Sounds", "-", "Show Button Hints", "-",
-                         "Suspend If Inactive", "-", "Full Screen At Start", "-", "Show Strikes", "Show Cast Reach"}));
+  EXPECT_EQ(pref, (QStringList{"Set Play Mode", "-", "Background Sounds", "Fishing Sounds", "-", "Show Button Hints",
+                               "-", "Suspend If Inactive", "-", "Full Screen At Start", "-", "Show Strikes",
+                               "Show Cast Reach", "-", "Controls..."}));
   QStringList skill;
   for (QAction* a : form->skillMenu()->actions()) skill << (a->isSeparator() ? "-" : a->text());
   EXPECT_EQ(skill, (QStringList{"Practice", "-", "Novice", "Intermediate", "Professional"}));

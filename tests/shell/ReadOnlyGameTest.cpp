@@ -102,8 +102,10 @@ TEST_F(ReadOnlyGameFolder, EveryPlayerFileGoesToTheDataFolderAndASavedGameNamesI
 
   const QString lakeFolder = QFileInfo(QString::fromStdString(g.lake.LakeMapPath)).dir().dirName();
   const QString lakeFiles = "Lakes/" + lakeFolder + "/";
-  EXPECT_EQ(FilesBelow(data), (std::set<QString>{"LWK.INI", "BigFish.btp", "BigStr.btp", "Saved Games/Day1.SAV",
-                                                 lakeFiles + "CedarFork.wpt", lakeFiles + "CedarFork.bmp"}));
+  // The autosave of the tournament under way lies there too.
+  EXPECT_EQ(FilesBelow(data),
+            (std::set<QString>{"LWK.INI", "BigFish.btp", "BigStr.btp", "Saved Games/Day1.SAV", "autosave.sav",
+                               lakeFiles + "CedarFork.wpt", lakeFiles + "CedarFork.bmp"}));
 
   // The saved game names its lake relative to the game folder, so it opens
   // in a game installed elsewhere; it opens here with its waypoint.

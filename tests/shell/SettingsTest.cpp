@@ -1,3 +1,4 @@
+#include <QtCore/qnamespace.h>
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -77,18 +78,21 @@ TEST(Settings, SaveWritesExactlyTheListedSectionsAndKeysAndRoundTrips) {
   prefs.ShowStrikes1 = false;
   prefs.PlayLevel = Professional;
   prefs.RodSetups[12] = {2, 5, 7, 1};
+  prefs.Keys.Directions[0] = 'I';
+  prefs.Keys.HookSet = Qt::Key_Return;
   ASSERT_TRUE(SaveSettingsFile(path, prefs));
   const std::string text = *ReadWholeFile(path);
 
   for (const char* needle :
        {"[Rod Setup]", "[Preferences]", "[Play Level]", "Rod_12_Color = 7", "Rod_12_Drawer = 2", "Rod_0_Bait = -1",
         "Background Sounds = YES", "Fishing Sounds = NO", "Show Button Hints = YES", "Suspend If Inactive = YES",
-        "Full Screen At Start = YES", "Show Strikes = NO", "Show Cast Reach = YES", "Mode = Professional"})
+        "Full Screen At Start = YES", "Show Strikes = NO", "Show Cast Reach = YES", "Mode = Professional",
+        "[Controls]", "Up = I", "Up-Left = Q", "Set The Hook = Return"})
     EXPECT_NE(text.find(needle), std::string::npos) << needle;
-  // 48 rod keys, 7 preferences, 1 mode and nothing else.
+  // 48 rod keys, 7 preferences, 1 mode, 9 keys of the controls and nothing else.
   int keys = 0;
   for (size_t p = text.find(" = "); p != std::string::npos; p = text.find(" = ", p + 1)) ++keys;
-  EXPECT_EQ(keys, 48 + 7 + 1);
+  EXPECT_EQ(keys, 48 + 7 + 1 + 9);
 
   Prefs back;
   ASSERT_TRUE(LoadSettingsFile(path, back));
@@ -97,6 +101,35 @@ TEST(Settings, SaveWritesExactlyTheListedSectionsAndKeysAndRoundTrips) {
   EXPECT_TRUE(back.ShowCastReach1);
   EXPECT_EQ(back.PlayLevel, Professional);
   EXPECT_EQ(back.RodSetups[12].bait, 5);
+  EXPECT_EQ(back.Keys, prefs.Keys);
+}
+
+TEST(Settings, AControlsSectionThatIsMissingIncompleteOrRefusedGivesTheDefaultKeys) {
+  const std::string full =
+      "Up=I\nUp-Right=O\nRight=L\nDown-Right=.\nDown=,\nDown-Left=M\nLeft=J\nUp-Left=U\nSet The Hook=Return\n";
+  KeyBindings chosen;
+  chosen.Directions = {'I', 'O', 'L', '.', ',', 'M', 'J', 'U'};
+  chosen.HookSet = Qt::Key_Return;
+  struct Case {
+    const char* what;
+    std::string text;
+    KeyBindings expected;
+  } cases[] = {
+      {"a whole section", "[Controls]\n" + full, chosen},
+      {"no section", "", KeyBindings{}},
+      {"a key missing", "[Controls]\n" + full.substr(0, full.find("Set The Hook")), KeyBindings{}},
+      {"a name no key has", "[Controls]\n" + full + "Up=Banana\n", KeyBindings{}},
+      {"one key twice", "[Controls]\n" + full + "Left=I\n", KeyBindings{}},
+      {"a key the game uses", "[Controls]\n" + full + "Right=F1\n", KeyBindings{}},
+      {"Space steering", "[Controls]\n" + full + "Down=Space\n", KeyBindings{}},
+      {"an arrow", "[Controls]\n" + full + "Up=Up\n", KeyBindings{}},
+      {"a modifier", "[Controls]\n" + full + "Up=Ctrl+W\n", KeyBindings{}},
+  };
+  for (const Case& c : cases) {
+    Prefs prefs;
+    ReadSettingsText(c.text, prefs);
+    EXPECT_EQ(prefs.Keys, c.expected) << c.what;
+  }
 }
 
 TEST(Settings, NoModeIsWrittenForALevelOutsideTheFour) {

@@ -51,79 +51,82 @@ TEST(Soak, EveryLakeAndLevelKeepsTheGamesInvariants) {
   EXPECT_GE(all.days, 12 * days);
 }
 
-// What a game came to: the soak's figures, the standings and the next draws
-// of the game's generator.
+<<<<<<< HEAD
+// What a game came to: the soak's figures, the clock, the livewell, the
+// standings, the draws made since the angler seeded the game (start-up draws
+// from a clock-seeded generator as many times as its draws ask) and the next
+// draws of the game's generator.
 std::vector<double> Outcome(Angler& a) {
   const SoakFigures& f = a.figures();
-  std::vector<double> v{double(f.days),    double(f.tournaments), double(f.actions), double(f.casts),
-                        double(f.strikes), double(f.fishLanded),  double(f.weighIns)};
-  for (const AnglerEntry& e : a.game().tour.TournamentField) v.push_back(e.total());
-  for (int i = 0; i < 8; ++i) v.push_back(a.game().Random(1 << 30));
+  const Game& g = a.game();
+  std::vector<double> v{double(f.days),
+                        double(f.tournaments),
+                        double(f.actions),
+                        double(f.casts),
+                        double(f.strikes),
+                        double(f.fishLanded),
+                        double(f.weighIns),
+                        double(f.saves),
+                        double(f.loads),
+                        double(g.tour.DayTimeLeft),
+                        double(g.tour.TournamentDay),
+                        g.tour.LiveWellTotal,
+                        double(a.drawsSinceSeeded())};
+  for (const AnglerEntry& e : g.tour.TournamentField) v.push_back(e.total());
+  for (int i = 0; i < 8; ++i) v.push_back(a.random()(1 << 30));
   return v;
 }
 
-TEST(Soak, TheLogbookChangesNoFishDrawOrResult) {
+// The extras beyond the rules: the logbook, the strike ring and the reach
+// marker, the autosave. Each of them on alone, all of them on and all off,
+// a game from the same seed plays the same fish, draws and results.
+TEST(Soak, TheLogbookStrikeCueReachMarkerAndAutosaveChangeNoFishDrawOrResult) {
   const int days = std::max(1, EnvNumber("LWK_SOAK_DAYS", 1));
   const auto seed = static_cast<std::uint32_t>(EnvNumber("LWK_SOAK_SEED", 1)) + 1000;
   QTemporaryDir dir;
   const char* keep = std::getenv("LWK_SOAK_LOGBOOK");
   const std::string path = keep && *keep ? keep : dir.path().toStdString() + "/" + kLogbookFileName;
-  std::vector<double> outcome[2];
-  for (int withLog : {0, 1}) {
-    for (int level : {Novice, Professional}) {
+  enum Extra { kLog = 1, kMarks = 2, kAutosave = 4 };
+  for (int level : {Practice, Novice, Professional}) {
+    SCOPED_TRACE(level);
+    std::vector<double> alone;
+    for (int extras : {0, kLog, kMarks, kAutosave, kLog | kMarks | kAutosave}) {
+      SCOPED_TRACE(extras);
       Angler angler("CedarFork.LAK", level, seed + static_cast<std::uint32_t>(level));
+      angler.showStrikesAndReach((extras & kMarks) != 0);
+      angler.game().AutosaveOn = (extras & kAutosave) != 0;
       std::string message;
       std::unique_ptr<Logbook> log;
-      if (withLog) {
+      if (extras & kLog) {
         log = Logbook::Open(path, &message);
         ASSERT_TRUE(log) << message;
         angler.game().listener = log.get();
       }
       EXPECT_EQ(angler.play(days), "");
       angler.game().listener = nullptr;
-      if (log) {
-        EXPECT_FALSE(log->failed());
-      }
-      for (double x : Outcome(angler)) outcome[withLog].push_back(x);
+      if (log) EXPECT_FALSE(log->failed());
+      EXPECT_EQ(angler.markersSeen() > 0, (extras & kMarks) != 0);
+      const std::vector<double> outcome = Outcome(angler);
+      if (extras == 0)
+        alone = outcome;
+      else
+        EXPECT_EQ(outcome, alone);
     }
+    EXPECT_GT(alone[3], 0);  // it cast
   }
-  EXPECT_EQ(outcome[0], outcome[1]);
   QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "soak-reader");
   db.setDatabaseName(QString::fromStdString(path));
   ASSERT_TRUE(db.open());
   QSqlQuery q(db);
   ASSERT_TRUE(q.exec("SELECT count(*), count(reason), sum(outcome = 8) FROM casts") && q.next());
   EXPECT_GT(q.value(0).toInt(), 0);
-  EXPECT_GT(q.value(1).toInt(), 0);  // the Novice's reasons are kept
+  EXPECT_GT(q.value(1).toInt(), 0);  // the Practice and Novice reasons are kept
   std::cout << "soak logbook: " << q.value(0).toInt() << " casts, " << q.value(2).toInt() << " landed, in " << path
             << "\n";
   q = QSqlQuery();
   db.close();
   db = QSqlDatabase();
   QSqlDatabase::removeDatabase("soak-reader");
-}
-
-// The strike ring and the reach marker change nothing of the game: a day
-// plays to the same figures and leaves the random generator where it was
-// with them on and off.
-TEST(Soak, ADayPlaysTheSameWithStrikesAndReachShownOrNot) {
-  SoakFigures figures[2];
-  std::uint64_t draws[2] = {};
-  int next[2] = {};
-  for (int on : {1, 0}) {
-    Angler angler("CedarFork.LAK", Novice, 17);
-    angler.showStrikesAndReach(on == 1);
-    EXPECT_EQ(angler.play(1), "");
-    EXPECT_EQ(angler.markersSeen() > 0, on == 1);
-    figures[on] = angler.figures();
-    draws[on] = angler.drawsSinceSeeded();
-    next[on] = angler.random()(1 << 30);
-  }
-  EXPECT_GT(figures[1].casts, 0);
-  EXPECT_GT(figures[1].strikes, 0);
-  EXPECT_TRUE(figures[1] == figures[0]);
-  EXPECT_EQ(draws[1], draws[0]);
-  EXPECT_EQ(next[1], next[0]);
 }
 
 }  // namespace

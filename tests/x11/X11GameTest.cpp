@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -17,8 +18,10 @@
 #include <vector>
 
 #include "boat/Motors.h"
+#include "flow/Autosave.h"
 #include "flow/OpenLake.h"
 #include "lake/LakeTestData.h"
+#include "shell/Files.h"
 #include "shell/Game.h"
 #include "shell/qt/GameApp.h"
 #include "shell/qt/TForm1.h"
@@ -223,6 +226,103 @@ TEST_F(X11Game, ATimedOutDayEndsOnceWithTheClockStoppedWhateverWindowsComeAndGo)
   EXPECT_EQ(g.tour.DayTimeLeft, kDaySeconds);
   EXPECT_TRUE(g.view.lakeVisible);
   EXPECT_EQ(QGuiApplication::applicationState(), Qt::ApplicationActive);
+}
+
+// xdotool's answer, trimmed; empty when it found nothing or did not end.
+std::string Xdo(const QStringList& args) {
+  QProcess p;
+  p.start("xdotool", args);
+  if (!p.waitForFinished(5000)) {
+    p.kill();
+    p.waitForFinished(1000);
+    return "";
+  }
+  return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed().toStdString();
+}
+
+// The game as its own process, always ended with the test.
+struct GameProcess {
+  QProcess p;
+  GameProcess(const QString& program, const QStringList& args) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+  }
+  ~GameProcess() {
+    if (p.state() != QProcess::NotRunning) {
+      p.kill();
+      p.waitForFinished(5000);
+    }
+  }
+};
+
+// The first window whose title matches the pattern; empty for none.
+std::string FindWindow(const std::string& pattern) {
+  const std::string ids = Xdo({"search", "--onlyvisible", "--name", QString::fromStdString(pattern)});
+  return ids.substr(0, ids.find('\n'));
+}
+
+// Activates a window and presses keys there.
+void KeysTo(const std::string& window, const QStringList& keys) {
+  Xdo({"windowactivate", "--sync", QString::fromStdString(window)});
+  RunFor(200);
+  Xdo(QStringList{"key", "--clearmodifiers"} + keys);
+}
+
+TEST(X11Process, AGameKilledMidTournamentIsOfferedAtTheNextStartAndContinues) {
+  if (QGuiApplication::platformName() != "xcb")
+    GTEST_SKIP() << "needs an X server with a window manager (scripts/with-xvfb.sh)";
+  // The game in a folder of its own: its data and lakes, its program.
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString();
+  CopyGameData(folder);
+  ASSERT_TRUE(ShareGameFile(std::string(LWK_GAME_DIR) + "/lwk", folder));
+  testdata::WriteText(folder + "/LWK.INI", "[Preferences]\nBackground Sounds=NO\nFull Screen At Start=NO\n");
+  const QString program = dir.filePath("lwk");
+  const std::string autosave = folder + "/" + kAutosaveFileName;
+
+  {
+    GameProcess first(program, {dir.filePath("CedarFork.LAK")});
+    ASSERT_TRUE(first.p.waitForStarted(10000));
+    // The entry form is answered; play starts and the autosave is written.
+    bool entered = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (!entered) {
+            const std::string form = FindWindow("Tournament Entry Form");
+            if (!form.empty()) {
+              Xdo({"windowactivate", "--sync", QString::fromStdString(form)});
+              RunFor(200);
+              Xdo({"type", "--delay", "20", "Casey Brook"});
+              Xdo({"key", "Return"});
+              entered = true;
+            }
+          }
+          return FileExists(autosave);
+        },
+        30000))
+        << "no autosave was written";
+    ASSERT_FALSE(FindWindow("Mode: Novice  DAY 1").empty());
+    first.p.kill();  // SIGKILL: no shutdown runs
+    ASSERT_TRUE(first.p.waitForFinished(5000));
+  }
+  ASSERT_TRUE(FileExists(autosave));
+
+  GameProcess second(program, {});
+  ASSERT_TRUE(second.p.waitForStarted(10000));
+  // The question, in its own box titled as the game; Return is Yes.
+  std::string box;
+  ASSERT_TRUE(RunUntil([&] { return !(box = FindWindow("^Lurewick *$")).empty(); }, 30000)) << "no question";
+  KeysTo(box, {"Return"});
+  ASSERT_TRUE(RunUntil([] { return !FindWindow("Cedar Fork Reservoir - Mode: Novice  DAY 1").empty(); }, 30000))
+      << "the tournament did not continue";
+  EXPECT_TRUE(FileExists(autosave));
+  // A normal close removes it.
+  KeysTo(FindWindow("Cedar Fork Reservoir - Mode: Novice"), {"alt+F4"});
+  EXPECT_TRUE(second.p.waitForFinished(20000)) << "the game did not close";
+  EXPECT_EQ(second.p.exitStatus(), QProcess::NormalExit) << second.p.readAllStandardError().toStdString();
+  EXPECT_FALSE(FileExists(autosave));
 }
 
 }  // namespace

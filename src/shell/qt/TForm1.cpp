@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -20,6 +21,7 @@
 #include "lake/Tiles.h"
 #include "lake/qt/TLakeDraw.h"
 #include "shell/Game.h"
+#include "shell/qt/TControls.h"
 
 namespace lwk {
 
@@ -156,9 +158,14 @@ TForm1::TForm1(Game& game) : game_(game) {
   SmallLabel(sidePanel_, "Off", 32, 104, 24, 12);
   throttle_ = lever(Ctl::Throttle, "Throttle", QRect(8, 14, 24, 104), 20, 20, &MainView::throttlePos);
   SmallLabel(sidePanel_, "Gear", 56, 2, 36, 12, Qt::AlignCenter);
-  SmallLabel(sidePanel_, "F", 80, 16, 10, 12);
-  SmallLabel(sidePanel_, "N", 80, 40, 10, 12);
-  SmallLabel(sidePanel_, "R", 80, 64, 10, 12);
+  const char* gears[3] = {"F", "N", "R"};
+  for (int i = 0; i < 3; ++i) {
+    QLabel* l = SmallLabel(sidePanel_, gears[i], 80, 16 + 24 * i, 10, 12);
+    l->setObjectName(QString("Gear") + gears[i]);
+    l->setCursor(Qt::PointingHandCursor);
+    l->installEventFilter(this);
+    gearLabels_[static_cast<size_t>(i)] = l;
+  }
   gearBox_ = lever(Ctl::GearBox, "GearBox", QRect(60, 14, 20, 66), 2, 1, &MainView::gearPos);
   SmallLabel(sidePanel_, "Fuel", 90, 2, 26, 12, Qt::AlignCenter);
   fuel_ = Gauge(sidePanel_, Qt::Vertical, "lime", "red");
@@ -334,6 +341,14 @@ TForm1::TForm1(Game& game) : game_(game) {
   prefActions_[5] = prefMenu_->addAction("Show Strikes", this, [this] { game_.ShowStrikes1Click(); });
   prefActions_[6] = prefMenu_->addAction("Show Cast Reach", this, [this] { game_.ShowCastReach1Click(); });
   for (QAction* a : prefActions_) a->setCheckable(true);
+  prefMenu_->addSeparator();
+  controlsItem_ = prefMenu_->addAction("Controls...", this, [this] {
+    game_.Controls1Click([this](const KeyBindings& keys) -> std::optional<KeyBindings> {
+      TControls dialog(keys, this);
+      if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+      return dialog.bindings();
+    });
+  });
 
   clickHandlers[Ctl::HelpBtn] = [this] { HelpBtnClick(); };
   clickHandlers[Ctl::SkillBtn] = [this] { SkillBtnClick(); };
@@ -533,16 +548,31 @@ void TForm1::mousePressEvent(QMouseEvent* e) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* e) {
   const auto type = e->type();
+  // A click on F, N or R moves the gear lever there, as a move of the lever
+  // itself would, and only while the lever may be moved.
+  if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+    for (int i = 0; i < 3; ++i) {
+      if (watched != gearLabels_[static_cast<size_t>(i)]) continue;
+      if (gearBox_->isEnabled() && gearBox_->value() != i) gearBox_->setValue(i);
+      return true;
+    }
+  }
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return QMainWindow::eventFilter(watched, e);
   // Only keys meant for the main window (not for a dialog on top of it).
-  auto* w = qobject_cast<QWidget*>(watched);
-  if (!w || w->window() != this || QApplication::activeModalWidget()) return QMainWindow::eventFilter(watched, e);
   auto* k = static_cast<QKeyEvent*>(e);
   int shift = 0;
   if (k->modifiers() & Qt::ShiftModifier) shift |= kShiftShift;
   if (k->modifiers() & Qt::AltModifier) shift |= kShiftAlt;
   if (k->modifiers() & Qt::ControlModifier) shift |= kShiftCtrl;
+  // The keypad is no shift state: the game learns where the key came from.
+  if (k->modifiers() & Qt::KeypadModifier) shift |= kKeypad;
   int key = k->key();
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w || w->window() != this || QApplication::activeModalWidget()) {
+    // An arrow let go over a box of the game is no longer held.
+    if (type == QEvent::KeyRelease && !k->isAutoRepeat()) ArrowReleased(game_, key, shift);
+    return QMainWindow::eventFilter(watched, e);
+  }
   // Holding a key repeats presses only; a release comes when it is let go.
   if (type == QEvent::KeyRelease && k->isAutoRepeat()) return true;
   if (type == QEvent::KeyPress) {

@@ -39,6 +39,9 @@ class TForm1 : public QMainWindow {
   QMenu* prefMenu() const { return prefMenu_; }
   QMenu* skillMenu() const { return skillMenu_; }
   QMenu* helpPop() const { return helpPop_; }
+  QAction* controlsItem() const { return controlsItem_; }
+  // The gear control's F, N and R labels: a click shifts to that gear.
+  QLabel* gearLabel(int position) const { return gearLabels_[static_cast<size_t>(position)]; }
   QLabel* statusPanel(int i) const { return status_[static_cast<size_t>(i)]; }
   // The panel that says how to free the stuck boat (hidden while it is free).
   QLabel* stuckHintPanel() const { return hint_; }
@@ -112,6 +115,8 @@ class TForm1 : public QMainWindow {
   std::map<Ctl, QAction*> menuItems_;
   QAction* prefActions_[7] = {};
   QAction* levelActions_[4] = {};
+  QAction* controlsItem_ = nullptr;
+  std::array<QLabel*, 3> gearLabels_{};
   bool syncingSliders_ = false;
   bool appActive_ = false;
   QTimer deactivation_;

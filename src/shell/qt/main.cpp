@@ -11,6 +11,7 @@
 #include <functional>
 #include <utility>
 
+#include "flow/Autosave.h"
 #include "flow/OpenLake.h"
 #include "shell/OutsideFile.h"
 #include "shell/Pictures.h"
@@ -62,10 +63,15 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsSet("LWK_EXIT_WHEN_SHOWN")) app.installEventFilter(&exitWhenShown);
   // "lwk <lake or saved game>" opens it as Select Lake would, once the main
   // window is up at its full size, so the view centres on the flag as shown.
+  // A tournament a crash or a kill interrupted is offered first; continuing
+  // it takes the place of the file named.
   const QStringList args = QApplication::arguments();
   std::string openPath;
   if (args.size() > 1) openPath = QFileInfo(args.at(1)).absoluteFilePath().toStdString();
-  OnFirstExpose openWhenShown(game, [&game, openPath] { lwk::OpenLake(game.game(), openPath); });
-  if (!openPath.empty()) app.installEventFilter(&openWhenShown);
+  OnFirstExpose openWhenShown(game, [&game, openPath] {
+    if (lwk::OfferAutosave(game.game())) return;
+    if (!openPath.empty()) lwk::OpenLake(game.game(), openPath);
+  });
+  if (!qEnvironmentVariableIsSet("LWK_EXIT_WHEN_SHOWN")) app.installEventFilter(&openWhenShown);
   return game.run(folder);
 }
