@@ -51,7 +51,6 @@ TEST(Soak, EveryLakeAndLevelKeepsTheGamesInvariants) {
   EXPECT_GE(all.days, 12 * days);
 }
 
-<<<<<<< HEAD
 // What a game came to: the soak's figures, the clock, the livewell, the
 // standings, the draws made since the angler seeded the game (start-up draws
 // from a clock-seeded generator as many times as its draws ask) and the next
