@@ -85,7 +85,7 @@ TEST(Soak, TheLogbookStrikeCueReachMarkerAndAutosaveChangeNoFishDrawOrResult) {
   QTemporaryDir dir;
   const char* keep = std::getenv("LWK_SOAK_LOGBOOK");
   const std::string path = keep && *keep ? keep : dir.path().toStdString() + "/" + kLogbookFileName;
-  enum Extra { kLog = 1, kMarks = 2, kAutosave = 4 };
+  constexpr int kLog = 1, kMarks = 2, kAutosave = 4;
   for (int level : {Practice, Novice, Professional}) {
     SCOPED_TRACE(level);
     std::vector<double> alone;
@@ -103,7 +103,9 @@ TEST(Soak, TheLogbookStrikeCueReachMarkerAndAutosaveChangeNoFishDrawOrResult) {
       }
       EXPECT_EQ(angler.play(days), "");
       angler.game().listener = nullptr;
-      if (log) EXPECT_FALSE(log->failed());
+      if (log) {
+        EXPECT_FALSE(log->failed());
+      }
       EXPECT_EQ(angler.markersSeen() > 0, (extras & kMarks) != 0);
       const std::vector<double> outcome = Outcome(angler);
       if (extras == 0)
