@@ -251,6 +251,27 @@ std::vector<PersonalBest> PersonalBests(const QSqlDatabase& db) {
   return out;
 }
 
+namespace {
+
+// The game time of each cast, measured once for the connection into a
+// table of its own (the connection's temporary database: the log itself is
+// never written): the time to the next cast of the same day, at most ten
+// minutes; the day's last cast until the day's end, at most ten minutes.
+// Measured over every cast of the day, so a cast the filter leaves out still
+// ends the one before it.
+bool MeasureCastTimes(const QSqlDatabase& db) {
+  QSqlQuery q(db);
+  if (q.exec("SELECT 1 FROM temp.sqlite_master WHERE name = 'cast_time'") && q.next()) return true;
+  q.finish();
+  return q.exec("CREATE TEMP TABLE cast_time(id INTEGER PRIMARY KEY, spent INTEGER NOT NULL)") &&
+         q.exec(QString("INSERT INTO temp.cast_time SELECT id, MAX(0, MIN(%1, COALESCE(LEAD(clock) OVER "
+                        "(PARTITION BY tournament, day ORDER BY clock, id), %2) - clock)) FROM casts")
+                    .arg(kLongestCastSeconds)
+                    .arg(kDaySecondsTotal));
+}
+
+}  // namespace
+
 QString PatternGroupingName(PatternGrouping g) {
   switch (g) {
     case PatternGrouping::Retrieve:
@@ -304,23 +325,16 @@ std::vector<PatternGroup> PatternGroups(const QSqlDatabase& db, PatternGrouping 
       key = "c.water_temp / 5 * 5";
       break;
   }
-  const SqlWhere w = FilterWhere(f);
-  // The time each cast took is measured over every cast of its day, before
-  // the filter picks the casts to count, so a filtered-out cast still ends
-  // the one before it.
-  const QString sql =
-      QString(
-          "SELECT k, MIN(lbl), COUNT(*), SUM(struck), SUM(bass), SUM(spent) FROM ("
-          "SELECT %1 AS k, %2 AS lbl, c.struck AS struck, (c.outcome = %3 AND c.species BETWEEN 0 AND 2) AS bass, "
-          "MAX(0, MIN(%4, COALESCE(LEAD(c.clock) OVER (PARTITION BY c.tournament, c.day ORDER BY c.clock, c.id), "
-          "%5) - c.clock)) AS spent, (%6) AS shown")
-          .arg(key, label)
-          .arg(kLanded)
-          .arg(kLongestCastSeconds)
-          .arg(kDaySecondsTotal)
-          .arg(w.clause) +
-      kFromCasts + ") WHERE shown GROUP BY k ORDER BY k";
   std::vector<PatternGroup> out;
+  if (!MeasureCastTimes(db)) return out;
+  const SqlWhere w = FilterWhere(f);
+  const QString sql = QString(
+                          "SELECT %1 AS k, MIN(%2), COUNT(*), SUM(c.struck), "
+                          "SUM(c.outcome = %3 AND c.species BETWEEN 0 AND 2), SUM(COALESCE(s.spent, 0))")
+                          .arg(key, label)
+                          .arg(kLanded) +
+                      kFromCasts + "LEFT JOIN temp.cast_time s ON s.id = c.id WHERE " + w.clause +
+                      " GROUP BY k ORDER BY k";
   QSqlQuery q = Prepared(db, sql, w.values);
   if (!q.exec()) return out;
   while (q.next()) {

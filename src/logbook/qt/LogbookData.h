@@ -118,7 +118,9 @@ struct PatternGroup {
   double bassPerHour() const { return hours > 0 ? static_cast<double>(bass) / hours : 0; }
 };
 // The groups in their natural order (retrieves by code, depth shallow first,
-// ...), computed with one GROUP BY; only groups with casts appear.
+// ...), computed with one GROUP BY; only groups with casts appear. The casts'
+// times are measured once per connection, on the first call (a reader lives
+// as long as its window, while no cast is made).
 std::vector<PatternGroup> PatternGroups(const QSqlDatabase& db, PatternGrouping g, const LogbookFilter& f);
 
 // The cells of one lake (by its checksum) where fish were landed: how many
