@@ -12,6 +12,7 @@
 #include "lake/BoatSprite.h"
 #include "lake/Tiles.h"
 #include "shell/Game.h"
+#include "shell/PlayListener.h"
 #include "tournament/Counters.h"
 
 namespace lwk {
@@ -38,6 +39,72 @@ int SnagRatingOf(int drawer, int bait) {
 // Every timer of the line being out.
 constexpr TimerId kCastTimers[] = {TimerId::Plop, TimerId::Delay, TimerId::Retreive, TimerId::Strike, TimerId::Fight};
 
+std::string DrawerName(int drawer) {
+  if (drawer < 0 || drawer >= kDrawerCount) return {};
+  std::string name(Drawers[static_cast<size_t>(drawer)].menuCaption);
+  for (size_t at = name.find("&&"); at != std::string::npos; at = name.find("&&", at + 1)) name.erase(at, 1);
+  return name;
+}
+
+// Everything about a cast known when the line goes out; the outcome follows.
+CastEvent CastAtLineOut(const Game& g) {
+  const FishingState& f = g.fishing;
+  const WeatherRecord& w = g.lake.TodayWeather;
+  CastEvent e;
+  e.session = g.CurrentSession();
+  e.day = std::clamp(g.tour.TournamentDay, 0, kTournamentDays - 1) + 1;
+  e.clock = std::clamp(kDaySeconds - g.tour.DayTimeLeft, 0, kDaySeconds);
+  e.rod = f.CurrentRod;
+  e.drawer = f.CurrentDrawer;
+  e.bait = f.CurrentBait;
+  e.colour = f.CurrentColor;
+  e.retrieve = f.RetreiveType;
+  e.rodName = f.CurrentRod >= 0 && f.CurrentRod < kRodCount ? std::string(RodNames[static_cast<size_t>(f.CurrentRod)])
+                                                            : std::string();
+  e.category = DrawerName(f.CurrentDrawer);
+  e.baitName = BaitName(f.CurrentDrawer, f.CurrentBait);
+  e.colourName = ColorName(f.CurrentDrawer, f.CurrentColor);
+  e.cellCol = f.BaitCol;
+  e.cellRow = f.BaitRow;
+  e.tile = TileForMove(g.lake, f.BaitCol, f.BaitRow);
+  e.cover = e.tile != 0;
+  e.depth = InLake(f.BaitCol, f.BaitRow) ? int{g.lake.DepthMap.at(f.BaitCol, f.BaitRow)} : 0;
+  e.airTemp = w.AirTemp;
+  e.waterTemp = w.WaterTemp;
+  e.sky = w.Sky;
+  e.windSpeed = w.WindSpeed;
+  e.windDir = w.WindDir;
+  e.clarity = w.WaterClarity;
+  e.formula = !f.FormulaSpent;
+  return e;
+}
+
+// The cast is over: its outcome and, at Practice and Novice, why nothing
+// struck, announced to the log and kept for the day's summary. Practice
+// shows the reason in the status bar. Reads the game, draws nothing.
+void AnnounceCast(Game& g, CastEvent e) {
+  const FishingState& f = g.fishing;
+  const CastTrace& t = f.trace;
+  e.outcome = t.outcome;
+  e.struck = t.struck;
+  if (t.outcome == CastOutcome::Landed) {
+    e.species = t.species;
+    e.weight = t.weight;
+    e.fate = t.fate;
+  }
+  const int level = g.prefs.PlayLevel;
+  if (t.outcome == CastOutcome::NoStrike && (level == Practice || level == Novice)) {
+    e.reason = ExplainNoStrike(g.lake.FishSlots, t.steps, {e.retrieve, e.drawer, e.bait, e.colour, e.formula, level});
+    if (level == Practice) {
+      g.view.status[2] = NoStrikeText(e.reason, e.retrieve);
+      g.fishing.ReasonShown = true;
+      g.Changed();
+    }
+  }
+  g.DayCasts.push_back(e);
+  if (g.listener) g.listener->CastMade(e);
+}
+
 // A cast that was aborted: every timer of it stops, the splash and the line
 // come off the lake, and nothing is counted or charged.
 void AbandonCast(Game& g) {
@@ -61,10 +128,12 @@ void AbandonCast(Game& g) {
 // A cast whose wait was given up. When the day's end interrupted it, the cast
 // was made and its time charged: it counts for the day that is ending. Closing
 // the game or opening a lake counts nothing. False when nothing counted.
-bool CastInterrupted(Game& g, bool dayWasEnding) {
+bool CastInterrupted(Game& g, bool dayWasEnding, const CastEvent& atLineOut) {
   AbandonCast(g);
   if (dayWasEnding || !g.tour.DayEnding) return false;
   CountUp(g.tour.stats.CastCount);
+  g.fishing.trace.outcome = CastOutcome::CutShort;
+  AnnounceCast(g, atLineOut);
   return true;
 }
 
@@ -226,6 +295,11 @@ bool CastOperation(Game& g) {
   const bool dayWasEnding = g.tour.DayEnding;
   f.BaitCol = CellByte(DivTrunc(g.lakeView.leftCol() * kTilePixels + f.BaitX, kTilePixels));
   f.BaitRow = CellByte(DivTrunc(g.lakeView.topRow() * kTilePixels + f.BaitY, kTilePixels));
+  f.trace = CastTrace{};
+  // The last cast's reason goes as the next line goes out.
+  if (f.ReasonShown) g.view.status[2].assign(1, ' ');
+  f.ReasonShown = false;
+  const CastEvent atLineOut = CastAtLineOut(g);
   f.LakeViewEnabled = false;
   f.FishOn = true;
   f.CastInFlight = true;
@@ -237,7 +311,7 @@ bool CastOperation(Game& g) {
   g.PlayFishingSound("MYWSH1.WAV", SoundMode::Sync);
   g.setTimer(TimerId::Plop, true);
   DrawCastLine(g, f.BaitX, f.BaitY);
-  if (!g.WaitUntil([&] { return !f.CastInFlight; })) return CastInterrupted(g, dayWasEnding);
+  if (!g.WaitUntil([&] { return !f.CastInFlight; })) return CastInterrupted(g, dayWasEnding, atLineOut);
 
   if (onShore) {
     {
@@ -254,10 +328,12 @@ bool CastOperation(Game& g) {
     f.FishOn = false;
     f.LakeViewEnabled = true;
     g.Changed();
+    f.trace.outcome = CastOutcome::ShoreCast;
+    AnnounceCast(g, atLineOut);
     return true;
   }
 
-  if (!Retrieve(g)) return CastInterrupted(g, dayWasEnding);
+  if (!Retrieve(g)) return CastInterrupted(g, dayWasEnding, atLineOut);
   f.LakeViewEnabled = true;
   g.Changed();
   g.port.processEvents();
@@ -267,6 +343,7 @@ bool CastOperation(Game& g) {
   CountUp(g.tour.stats.CastCount);
   g.view.status[2].assign(1, ' ');  // clears the retrieve and fight messages
   g.Changed();
+  AnnounceCast(g, atLineOut);
   return true;
 }
 

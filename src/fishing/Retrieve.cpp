@@ -128,6 +128,7 @@ bool Fight(Game& g, FishSlot& fish, int species, double weight) {
   f.LastFight = {FightEnd::Landed, species, weight};
   if (g.Random(10) == 0) {
     f.LastFight.end = FightEnd::Lost;
+    f.trace.outcome = CastOutcome::Lost;
     CountUp(g.tour.stats.FishLost);
     g.PlayFishingSound("uhoh1.wav");
     static const char* const kGotAway[5] = {"After a valiant struggle, the fish escapes!", "The fish got off!",
@@ -138,6 +139,7 @@ bool Fight(Game& g, FishSlot& fish, int species, double weight) {
     g.PlayMessage(BoxKind::Plain, kGotAway[which]);
   } else if (weight > kLineBreakPounds && LightLineRod(f.CurrentRod) && g.Random(15) == 0) {
     f.LastFight.end = FightEnd::LineBroken;
+    f.trace.outcome = CastOutcome::LineBroken;
     g.PlayFishingSound("aw.wav");
     LostBaitMessage(g,
                     "The fish BROKE YOUR LINE! It was a MONSTER!\rYou will need to select another bait\rfor this "
@@ -147,6 +149,9 @@ bool Fight(Game& g, FishSlot& fish, int species, double weight) {
     CountUp(g.tour.stats.LinesBroken);
     CountUp(g.tour.stats.FishLost);
   } else {
+    f.trace.outcome = CastOutcome::Landed;
+    f.trace.species = species;
+    f.trace.weight = weight;
     LandFish(g, static_cast<std::uint8_t>(species), weight);
   }
   g.port.processEvents();
@@ -224,6 +229,7 @@ bool Retrieve(Game& g) {
     if (SnagCheck(g)) {
       g.port.processEvents();
       if (g.Random(kSnagOffChance) == 0) {
+        f.trace.outcome = CastOutcome::SnagBaitLost;
         g.PlayFishingSound("uhoh1.wav");
         LostBaitMessage(g,
                         "Your bait has snagged, and you\rhave lost it.\r\rYou will need to select another "
@@ -231,6 +237,7 @@ bool Retrieve(Game& g) {
                         /*atCorner=*/true);
         LoseBait(g);
       } else {
+        f.trace.outcome = CastOutcome::SnagFreed;
         g.view.status[2] = "You ALMOST lost your bait in a snag!";
         g.Changed();
         g.PlayFishingSound("HIT1.wav");
@@ -270,6 +277,7 @@ bool Strike(Game& g) {
   const int col = f.BaitCol, row = f.BaitRow;
   FishSlot& fish = g.lake.FishSlots.at(col, row)[f.StrikingSlot];
 
+  f.trace.struck = true;
   // The twitch of the line.
   const int tx = f.BaitX + (g.Random(2) == 0 ? kTwitchPixels : -kTwitchPixels);
   const int ty = f.BaitY + (g.Random(2) == 0 ? kTwitchPixels : -kTwitchPixels);
@@ -295,6 +303,7 @@ bool Strike(Game& g) {
 
   if (!f.HookSetPressed) {
     g.view.status[2] = "YOU MISSED THE FISH!";
+    f.trace.outcome = CastOutcome::Missed;
     if (fish.Tolerance > 1) --fish.Tolerance;
     CountUp(g.tour.stats.StrikesMissed);
     g.Changed();

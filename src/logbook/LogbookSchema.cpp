@@ -36,7 +36,7 @@ constexpr const char* kSchemaV1[] = {
   category    TEXT    NOT NULL,     -- the drawer's name
   bait_name   TEXT    NOT NULL,
   colour_name TEXT    NOT NULL,
-  cell_col    INTEGER NOT NULL,     -- the bait's landing cell (0..31)
+  cell_col    INTEGER NOT NULL,     -- the bait's landing cell (0..199 across the lake's 200 x 200 cells)
   cell_row    INTEGER NOT NULL,
   tile        INTEGER NOT NULL,     -- tile value of that cell
   cover       INTEGER NOT NULL,     -- 0 open water, 1 cover (any non-open water tile)

@@ -256,4 +256,9 @@ void Game::RunDeferred() {
   }
 }
 
+PlaySession Game::CurrentSession() const {
+  return {lake.LakeName, lake.LakeChecksum, int{prefs.PlayLevel},
+          prefs.PlayLevel == Practice ? std::string() : tour.AnglerName};
+}
+
 }  // namespace lwk

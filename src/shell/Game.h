@@ -11,10 +11,12 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "shell/Controls.h"
 #include "shell/Files.h"
 #include "shell/Pictures.h"
+#include "shell/PlayListener.h"
 #include "shell/Port.h"
 #include "shell/Random.h"
 #include "shell/Settings.h"
@@ -79,6 +81,13 @@ class Game {
   FishingState fishing;
   TournamentState tour;
   std::array<TimerState, kTimerCount> timers = kTimerDefaults;
+  // Who keeps the log of play (the angler's logbook); null: no log. The rules
+  // only announce to it and never depend on it.
+  PlayListener* listener = nullptr;
+  // Today's casts as announced, for the Novice's "What worked today".
+  std::vector<CastEvent> DayCasts;
+  // The lake, level and angler that casts and weigh-ins belong to.
+  PlaySession CurrentSession() const;
 
   // The lake pixels under the boat sprite and where they came from (BoatRect).
   QImage BoatBackground;

@@ -100,12 +100,14 @@ void LandFish(Game& g, std::uint8_t species, double weight) {
     g.PlayMessage(BoxKind::Plain, "You've managed to land the fish, but\runfortunately it's a " + name +
                                       ", which you\rcannot weigh in!");
     CountUp(t.stats.NonBassCaught);
+    g.fishing.trace.fate = CatchFate::ReleasedNotBass;
     return;
   }
   if (weight < kLegalWeight) {
     g.PlayMessage(BoxKind::Plain, "This fish is smaller than the legal size\rof 12 inches so it must be released.");
     CountUp(t.stats.ShortFishCaught);
     CountUp(t.stats.BassCaught);
+    g.fishing.trace.fate = CatchFate::ReleasedShort;
     return;
   }
   LiveWellSlot& lightest = t.LiveWell[kLiveWellPlaces - 1];
@@ -113,10 +115,12 @@ void LandFish(Game& g, std::uint8_t species, double weight) {
     g.PlayMessage(BoxKind::Plain,
                   "This fish is the same size or smaller than the smallest\rfish you have. Sadly, you release it.");
     CountUp(t.stats.BassCaught);
+    g.fishing.trace.fate = CatchFate::ReleasedNoHeavier;
     return;
   }
 
   CountUp(t.stats.BassCaught);
+  g.fishing.trace.fate = lightest.Weight == 0 ? CatchFate::IntoLiveWell : CatchFate::Culled;
   if (lightest.Weight == 0) {
     g.PlayMessage(BoxKind::Plain, "You have landed the fish!\rIt's a " + Fixed2(weight) + " lb. " + name +
                                       ".\r\rAdding fish to Livewell.");
@@ -146,6 +150,7 @@ void LandFish(Game& g, std::uint8_t species, double weight) {
     g.PlayMessage(BoxKind::Plain,
                   "This fish is one of the TOP TEN fish\rever caught!\r\rAdding it to the all-time records!");
     SaveBigFishRecords(g);
+    if (g.listener) g.listener->RecordSet({g.CurrentSession(), RecordKind::BigFish, weight, species});
   }
   g.Changed();
 }
@@ -175,6 +180,7 @@ void ClearLiveWell(Game& g) {
 
 void ResetDayStatistics(Game& g) {
   g.tour.stats = DayStatistics{};
+  g.DayCasts.clear();
 }
 
 void LoadLiveWellPictures(Game& g) {

@@ -64,6 +64,7 @@ void CheckStringerRecord(Game& g, double total) {
   tenth.Date = RecordDate(g);
   SortBigStringerRecords(t.records.BigStringerRecords);
   SaveBigStringerRecords(g);
+  if (g.listener) g.listener->RecordSet({g.CurrentSession(), RecordKind::BigStringer, total, -1});
 }
 
 }  // namespace
@@ -166,6 +167,19 @@ void WeighMeFormShow(Game& g) {
   v.lunkerPanel = "The $1000 daily lunker award was won by " + l.Name + " with a " + Fixed2(l.Weight) + " lb. fish.";
   // 9. The three-day record.
   if (day == kLastDay) CheckStringerRecord(g, sum);
+  if (g.listener) {
+    WeighInEvent e{g.CurrentSession(), day + 1, 0, net, penalty, 0};
+    for (const LiveWellSlot& f : t.LiveWell)
+      if (f.Weight > 0) ++e.fish;
+    if (g.prefs.PlayLevel != Practice) {
+      // The player's place: one behind every angler with a heavier total.
+      const double own = t.TournamentField[kPlayerRow].total();
+      e.place = 1;
+      for (int i = 0; i < kFieldSize; ++i)
+        if (t.TournamentField[static_cast<size_t>(i)].total() > own) ++e.place;
+    }
+    g.listener->WeighedIn(e);
+  }
 }
 
 void WeighInPrintBtnClick(Game& g) {

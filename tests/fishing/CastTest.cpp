@@ -169,7 +169,8 @@ TEST_F(Casting, ACastOnOpenWaterSplashesReelsInAndLeavesTheLakeAsItWas) {
   EXPECT_EQ(g.tour.stats.CastCount, 1);
   EXPECT_FALSE(g.fishing.FishOn);
   EXPECT_TRUE(g.fishing.LakeViewEnabled);
-  EXPECT_EQ(g.view.status[2], " ");
+  // The retrieve's messages are gone; in Practice the panel says why nothing struck.
+  EXPECT_EQ(g.view.status[2], NoStrikeText(NoStrikeReason::NoFish, 0));
   // Reeled 40 pixels on Slow: 40 seconds; the main timer ran meanwhile.
   EXPECT_LT(g.tour.DayTimeLeft, 10000 - 40);
   EXPECT_EQ(g.lakeView.surface(), before);

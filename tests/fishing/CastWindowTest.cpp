@@ -198,5 +198,33 @@ TEST_F(CastWindow, AMousePressOverTheLakeSetsTheHookWhileTheLineIsOut) {
   EXPECT_EQ(g().tour.stats.CastCount, 1);
 }
 
+// In Practice a cast nothing struck at says why in the status bar's second
+// panel, until the next line goes out.
+TEST_F(CastWindow, APracticeCastWithoutAStrikeSaysWhyInTheStatusBar) {
+  g().prefs.PlayLevel = Practice;
+  placeBelowOpenWater(4);
+  FishingState& fs = g().fishing;
+  fs.CurrentRod = 9;
+  fs.CurrentDrawer = 0;
+  fs.CurrentBait = 0;
+  fs.CurrentColor = 0;
+  fs.RetreiveType = 2;
+  const int x = g().boat.BowProbeX, y = g().boat.BowProbeY - 60;
+  const int col = (g().lakeView.leftCol() * kTilePixels + x) / kTilePixels;
+  const int row = (g().lakeView.topRow() * kTilePixels + y + 4) / kTilePixels;
+  // No other fish anywhere along the line, down to the boat.
+  for (int r = row - 3; r <= g().boat.BowRow + 1; ++r) g().lake.FishSlots.at(col, r) = {};
+  // A largemouth that wants a slow retrieve.
+  g().lake.FishSlots.at(col, row)[0] = FishSlot{3, 0, 0, 0, 0, 2, 0};
+  releaseMouseOnLake(x, y);
+  QApplication::processEvents();
+  EXPECT_EQ(form->statusPanel(2)->text(), "Fish here, but none wants a fast retrieve today");
+  EXPECT_TRUE(form->grab().save(ScreenshotPath("practice-reason.png")));
+  bool blankedAtLineOut = false;
+  f.port.duringWait = [&] { blankedAtLineOut = blankedAtLineOut || g().view.status[2] == " "; };
+  releaseMouseOnLake(x, y);
+  EXPECT_TRUE(blankedAtLineOut);
+}
+
 }  // namespace
 }  // namespace lwk

@@ -1,7 +1,8 @@
 # The layers of the game's code: a core file (any file of src/ outside a qt/
 # folder) may include its own folder and the folders below it, never one
 # above it, never a window (a qt/ folder), never the tools. The windows and
-# the whole-game flows (flow/) may include any folder of the game.
+# the whole-game flows (flow/) may include any folder of the game; the
+# angler's logbook (logbook/) sits above the flows and nothing below includes it.
 #
 #   cmake -DSOURCE_DIR=<checkout> -P CheckLayers.cmake
 #
@@ -13,7 +14,7 @@ if(NOT SOURCE_DIR)
 endif()
 
 # Lowest first.
-set(layers shell lake tournament boat fishing flow)
+set(layers shell lake tournament boat fishing flow logbook)
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
 list(SORT sources)

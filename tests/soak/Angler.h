@@ -34,6 +34,8 @@ class Angler {
   // else what broke, with the seed, the day and the action that broke it.
   std::string play(int days);
   const SoakFigures& figures() const { return figures_; }
+  // The game it plays (a log of play may be attached before play begins).
+  Game& game() { return g_; }
 
  private:
   GameFixture fx_;

@@ -89,6 +89,33 @@ TEST_F(DayWindows, TheWeighInWindowShowsTheDay) {
   EXPECT_FALSE(w.isVisible());
 }
 
+// Only the Novice gets the look back at the day, on a row below the buttons.
+TEST_F(DayWindows, TheNoviceWeighInOffersWhatWorkedToday) {
+  CastEvent cast;
+  cast.outcome = CastOutcome::NoStrike;
+  cast.reason = NoStrikeReason::WrongRetrieve;
+  g().DayCasts.push_back(cast);
+  dayWithFish();
+  for (int level : {Novice, Intermediate}) {
+    SCOPED_TRACE(level);
+    g().prefs.PlayLevel = static_cast<std::uint8_t>(level);
+    TWeighMe w(g(), nullptr);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.whatWorkedBtn()->isVisible(), level == Novice);
+    EXPECT_EQ(w.size(), QSize(427, level == Novice ? 354 : 318));
+    if (level == Novice) {
+      EXPECT_TRUE(w.rect().contains(w.whatWorkedBtn()->geometry()));
+      EXPECT_TRUE(w.grab().save(ScreenshotPath("weigh-in-novice.png")));
+      w.whatWorkedBtn()->click();
+      EXPECT_EQ(f.port.texts().back(),
+                "What worked today\r\r1 cast, 0 strikes, 0 fish landed.\r\rWhy the fish refused:\r  Fish here, but "
+                "none wants this retrieve today: 1 cast");
+    }
+    w.close();
+  }
+}
+
 TEST_F(DayWindows, TheLunkerLineBreaksOnlyBetweenItsPhrases) {
   dayWithFish();
   g().tour.weighIn.lunkerPanel = "The $1000 daily lunker award was won by Rosa Quintanilla with a 4.00 lb. fish.";

@@ -11,6 +11,7 @@
 #include "fishing/qt/TTBdrawer.h"
 #include "fishing/qt/TackleControls.h"
 #include "lake/qt/LakeControls.h"
+#include "logbook/Logbook.h"
 #include "logbook/qt/LogbookControls.h"
 #include "shell/Game.h"
 #include "shell/PlayerFiles.h"
@@ -28,6 +29,8 @@ GameApp::GameApp(std::unique_ptr<QtPort> port) : port_(std::move(port)), game_(s
 GameApp::~GameApp() {
   port_->attach(nullptr, nullptr);
   delete main_;
+  game_->listener = nullptr;
+  logbook_.reset();
 }
 
 void GameApp::createWindows() {
@@ -70,6 +73,8 @@ bool GameApp::start(const QString& gameFolder) {
   // The port needs the game for sounds and timers from the first message on.
   port_->attach(game_.get(), nullptr);
   if (!game_->StartUp(QDir(gameFolder).absolutePath().toStdString())) return false;
+  // The log of play lives in the player's folder, known from start-up on.
+  logbook_ = AttachLogbook(*game_);
   createWindows();
   wireControls();
   main_->syncFromGame();

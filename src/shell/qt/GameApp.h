@@ -8,6 +8,7 @@
 namespace lwk {
 
 class Game;
+class Logbook;
 class QtPort;
 class TForm1;
 
@@ -35,6 +36,8 @@ class GameApp {
 
   std::unique_ptr<QtPort> port_;
   std::unique_ptr<Game> game_;
+  // The angler's logbook, when its file could be opened.
+  std::unique_ptr<Logbook> logbook_;
   TForm1* main_ = nullptr;
 };
 

@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "shell/PlayListener.h"
 
 namespace lwk {
 
@@ -20,6 +23,23 @@ struct SurfaceRect {
 enum class FightEnd { None, Lost, LineBroken, Landed };
 struct FightResult {
   FightEnd end = FightEnd::None;
+  int species = -1;
+  double weight = 0;
+};
+
+// One retrieve step's look for a fish: the bait's cell and whether the fish
+// looked at all (a step in three they do not).
+struct StrikeLook {
+  int col = 0, row = 0;
+  bool looked = false;
+};
+// What the cast in progress did, gathered for the play log and the reasons
+// shown after a cast; the rules never read it.
+struct CastTrace {
+  std::vector<StrikeLook> steps;
+  CastOutcome outcome = CastOutcome::NoStrike;
+  bool struck = false;
+  CatchFate fate = CatchFate::None;
   int species = -1;
   double weight = 0;
 };
@@ -77,6 +97,8 @@ struct FishingState {
   bool FormulaSpent = true;
 
   FightResult LastFight;
+  CastTrace trace;
+  bool ReasonShown = false;  // the status bar shows the last cast's reason (Practice)
 };
 
 }  // namespace lwk

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "fishing/WhatWorked.h"
 #include "shell/Game.h"
 #include "tournament/WeighIn.h"
 
@@ -48,12 +49,15 @@ QString LunkerLine(const std::string& text) {
   return phrase(kAward) + ' ' + phrase(name) + ' ' + phrase(text.substr(fish + 1));
 }
 
+constexpr int kHeight = 318;
+constexpr int kWhatWorkedRow = 36;
+
 }  // namespace
 
 TWeighMe::TWeighMe(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
   setObjectName("TWeighMe");
   setWindowTitle("Day 1 Weigh-In Results");
-  setFixedSize(427, 318);
+  setFixedSize(427, kHeight);
 
   Panel2_ = Label(this, "Panel2", "", QRect(0, 0, 427, 30), true);
   QFont big = Panel2_->font();
@@ -112,6 +116,9 @@ TWeighMe::TWeighMe(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
   connect(SeeStatsBtn_, &QPushButton::clicked, this, [this] { SeeStatsBtnClick(game_); });
   connect(ViewBtn_, &QPushButton::clicked, this, [this] { ViewBtnClick(game_); });
   connect(OkBtn_, &QPushButton::clicked, this, &QDialog::accept);
+  // The Novice's look back at the day, on a row of its own below.
+  WhatWorkedBtn_ = Button(this, "WhatWorkedBtn", "What &Worked Today", QRect(134, kHeight + 4, 160, 28));
+  connect(WhatWorkedBtn_, &QPushButton::clicked, this, [this] { WhatWorkedBtnClick(game_); });
 }
 
 void TWeighMe::syncFromGame() {
@@ -128,6 +135,9 @@ void TWeighMe::syncFromGame() {
   for (size_t i = 0; i < 3; ++i) DayPanel_[i]->setText(QString::fromStdString(v.dayPanel[i]));
   TotPanel_->setText(QString::fromStdString(v.totPanel));
   LunkerPanel_->setText(LunkerLine(v.lunkerPanel));
+  const bool novice = game_.prefs.PlayLevel == Novice;
+  WhatWorkedBtn_->setVisible(novice);
+  setFixedSize(427, novice ? kHeight + kWhatWorkedRow : kHeight);
 }
 
 void TWeighMe::showEvent(QShowEvent* e) {

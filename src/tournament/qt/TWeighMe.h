@@ -33,6 +33,7 @@ class TWeighMe : public QDialog {
   QPushButton* seeStatsBtn() const { return SeeStatsBtn_; }
   QPushButton* viewBtn() const { return ViewBtn_; }
   QPushButton* okBtn() const { return OkBtn_; }
+  QPushButton* whatWorkedBtn() const { return WhatWorkedBtn_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -52,6 +53,7 @@ class TWeighMe : public QDialog {
   QPushButton* SeeStatsBtn_ = nullptr;
   QPushButton* ViewBtn_ = nullptr;
   QPushButton* OkBtn_ = nullptr;
+  QPushButton* WhatWorkedBtn_ = nullptr;
 };
 
 }  // namespace lwk
