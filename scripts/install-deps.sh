@@ -8,7 +8,7 @@ $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake pkg-config \
   qt6-base-dev qt6-multimedia-dev libqt6printsupport6 qt6-qpa-plugins \
-  qt6-charts-dev libqt6sql6-sqlite sqlite3 \
+  qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite sqlite3 \
   libsimpleini-dev libicu-dev libzip-dev \
   libgtest-dev googletest libbenchmark-dev \
   clang libclang-rt-14-dev \

@@ -40,6 +40,7 @@ enum class Ctl {
   ViewWeatherWaterConditions1,
   ViewCurrentStandings1,
   ViewRecords1,
+  AnglersLogbook1,
   Count
 };
 constexpr int kCtlCount = static_cast<int>(Ctl::Count);

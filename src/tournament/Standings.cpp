@@ -138,18 +138,49 @@ void GenerateFieldWeights(Game& g, int day, double playerBiggestFish) {
   if (playerBiggestFish > lunker) t.DayLunker[d] = {playerBiggestFish, t.AnglerName};
 }
 
+int DaysFished(const TournamentState& t) {
+  return std::clamp(t.TournamentDay + (t.DayEnding ? 1 : 0), 0, kTournamentDays);
+}
+
+std::array<int, kStandingsRows> StandingsOrder(const TournamentState& t) {
+  std::array<int, kStandingsRows> order{};
+  for (int k = 0; k < kStandingsRows; ++k) order[static_cast<size_t>(k)] = k;
+  auto total = [&](int p) { return t.TournamentField[static_cast<size_t>(order[static_cast<size_t>(p)])].total(); };
+  // Every pair compared and swapped in place: anglers of equal totals keep
+  // the places this sort has always given them.
+  for (int i = 0; i < kStandingsRows; ++i)
+    for (int j = 0; j < kStandingsRows; ++j)
+      if (total(j) < total(i)) std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(j)]);
+  return order;
+}
+
+std::vector<StandingsChartLine> StandingsChartLines(const TournamentState& t, int leaders) {
+  const int days = DaysFished(t);
+  std::vector<StandingsChartLine> lines;
+  auto line = [&](int row) {
+    const AnglerEntry& e = t.TournamentField[static_cast<size_t>(row)];
+    StandingsChartLine l{e.Name, {}, row == kPlayerRow};
+    for (int d = 0; d < days; ++d) l.dayWeights.push_back(e.DayWeight[static_cast<size_t>(d)]);
+    return l;
+  };
+  const std::array<int, kStandingsRows> order = StandingsOrder(t);
+  bool playerShown = false;
+  for (int p = 0; p < std::clamp(leaders, 0, kStandingsRows); ++p) {
+    lines.push_back(line(order[static_cast<size_t>(p)]));
+    playerShown = playerShown || lines.back().player;
+  }
+  if (!playerShown) lines.push_back(line(kPlayerRow));
+  return lines;
+}
+
 void StandingsFormShow(Game& g) {
   TournamentState& t = g.tour;
   StandingsView& v = t.standings;
   if (t.TournamentDay == 0) ClearStandings(t);
-  std::array<AnglerEntry, kStandingsRows> sorted = t.TournamentField;
-  for (int i = 0; i < kStandingsRows; ++i)
-    for (int j = 0; j < kStandingsRows; ++j)
-      if (sorted[static_cast<size_t>(j)].total() < sorted[static_cast<size_t>(i)].total())
-        std::swap(sorted[static_cast<size_t>(i)], sorted[static_cast<size_t>(j)]);
+  const std::array<int, kStandingsRows> order = StandingsOrder(t);
   const std::string me = Upper(t.AnglerName);
   for (int p = 0; p < kStandingsRows; ++p) {
-    const AnglerEntry& e = sorted[static_cast<size_t>(p)];
+    const AnglerEntry& e = t.TournamentField[static_cast<size_t>(order[static_cast<size_t>(p)])];
     auto& row = v.rows[static_cast<size_t>(p)];
     row[0] = std::to_string(p + 1);
     row[1] = e.Name;

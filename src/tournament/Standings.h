@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "shell/Numbers.h"
 #include "shell/state/TournamentState.h"
@@ -35,6 +36,24 @@ void GenerateFieldWeights(Game& g, int day, double playerBiggestFish);
 // Empties the standings window's grid (positions only, no names or weights,
 // nobody highlighted): a new game or tournament shows nothing of the last.
 void ClearStandings(TournamentState& t);
+
+// The days weighed in so far (0..3): the day being weighed counts from its
+// weigh-in on.
+int DaysFished(const TournamentState& t);
+// The rows of the field (0..40) in the standings' order, heaviest total
+// first, as the standings window lists them.
+std::array<int, kPlayerRow + 1> StandingsOrder(const TournamentState& t);
+
+// One angler's line on the standings chart: the day weights of the days
+// fished so far.
+struct StandingsChartLine {
+  std::string name;
+  std::vector<double> dayWeights;
+  bool player = false;
+};
+// The standings chart: the leaders (the first `leaders` of the standings)
+// and, when not among them, the player, in the standings' order.
+std::vector<StandingsChartLine> StandingsChartLines(const TournamentState& t, int leaders = 5);
 
 // Fills the standings window's contents (sorted field, highlight, title).
 void StandingsFormShow(Game& g);

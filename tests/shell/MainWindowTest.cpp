@@ -98,7 +98,7 @@ TEST_F(MainWindow, MenusHaveTheirItemsAndSeparators) {
   QStringList help;
   for (QAction* a : form->helpPop()->actions()) help << (a->isSeparator() ? "-" : a->text());
   EXPECT_EQ(help, (QStringList{"&Help (F1)", "-", "View &Weather && Water Conditions", "-", "View Current &Standings",
-                               "-", "View &Records"}));
+                               "-", "View &Records", "Angler's &Logbook"}));
 }
 
 TEST_F(MainWindow, HintsFollowThePreference) {

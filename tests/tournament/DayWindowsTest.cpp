@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
@@ -177,6 +180,67 @@ TEST_F(DayWindows, TheStandingsHighlightThePlayer) {
   }
   EXPECT_EQ(mine, 1);
   EXPECT_TRUE(w.grab().save(ScreenshotPath("standings.png")));
+  w.okBtn()->click();
+  EXPECT_FALSE(w.isVisible());
+}
+
+// Chart puts the day weights of the leaders and the player in the grid's
+// place, the player's line the heaviest; Table and every new opening bring
+// the grid back.
+TEST_F(DayWindows, TheStandingsChartDrawsALinePerLeaderAndThePlayer) {
+  dayWithFish();
+  g().tour.TournamentDay = 1;
+  g().tour.LiveWell = {};
+  g().tour.LiveWell[0] = {3.1, 0, true};
+  g().tour.LiveWellCount = 1;
+  WeighMeFormShow(g());  // the second day's weigh-in
+  g().tour.DayEnding = true;
+  StandingsFormShow(g());
+  TShowStan w(g(), nullptr);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(w.chartView()->isVisible());
+  EXPECT_EQ(w.chartBtn()->text(), "&Chart");
+  w.chartBtn()->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.chartView()->isVisible());
+  EXPECT_FALSE(w.grid()->isVisible());
+  EXPECT_EQ(w.chartBtn()->text(), "&Table");
+  EXPECT_EQ(CutOffTexts(&w), QStringList());
+
+  QChart* chart = w.chartView()->chart();
+  EXPECT_EQ(chart->title(), "Day Weights After Day 2");
+  const std::vector<StandingsChartLine> lines = StandingsChartLines(g().tour);
+  const QList<QAbstractSeries*> series = chart->series();
+  ASSERT_EQ(series.size(), static_cast<qsizetype>(lines.size()));
+  ASSERT_GE(series.size(), 5);
+  qreal playerPen = 0, widestOther = 0;
+  for (qsizetype i = 0; i < series.size(); ++i) {
+    auto* line = qobject_cast<QLineSeries*>(series[i]);
+    ASSERT_NE(line, nullptr);
+    const auto& l = lines[static_cast<size_t>(i)];
+    EXPECT_EQ(line->name().toStdString(), l.name);
+    const QList<QPointF> points = line->points();
+    ASSERT_EQ(points.size(), 2);
+    for (int d = 0; d < 2; ++d) {
+      EXPECT_EQ(points[d].x(), d + 1);
+      EXPECT_DOUBLE_EQ(points[d].y(), l.dayWeights[static_cast<size_t>(d)]);
+    }
+    (l.player ? playerPen : widestOther) = std::max(l.player ? playerPen : widestOther, line->pen().widthF());
+  }
+  EXPECT_EQ(qobject_cast<QLineSeries*>(series.back())->name(), "Casey Brook");
+  EXPECT_DOUBLE_EQ(qobject_cast<QLineSeries*>(series.back())->points()[1].y(), 3.1);
+  EXPECT_GT(playerPen, widestOther);
+  EXPECT_TRUE(w.grab().save(ScreenshotPath("standings-chart.png")));
+
+  w.chartBtn()->click();
+  EXPECT_TRUE(w.grid()->isVisible());
+  EXPECT_FALSE(w.chartView()->isVisible());
+  w.chartBtn()->click();
+  w.okBtn()->click();
+  w.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.grid()->isVisible());
   w.okBtn()->click();
   EXPECT_FALSE(w.isVisible());
 }

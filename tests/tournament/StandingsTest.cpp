@@ -136,6 +136,49 @@ TEST_F(Standings, SortByTotalAndShowOnlyTheDaysWeighed) {
   EXPECT_EQ(port.texts().back(), "The weigh in has not happened yet\rso no standings are available.");
 }
 
+// The chart's lines: the first five of the standings, in the grid's order, and
+// the player (added when not among them), each with the days fished so far.
+TEST_F(Standings, TheChartFollowsTheLeadersAndThePlayerOverTheDaysFished) {
+  const struct {
+    int tournamentDay;
+    bool dayEnding;
+    int days;
+  } daysCases[] = {{0, false, 0}, {0, true, 1}, {1, false, 1}, {1, true, 2}, {2, false, 2}, {2, true, 3}, {3, true, 3}};
+  for (const auto& c : daysCases) {
+    g.tour.TournamentDay = c.tournamentDay;
+    g.tour.DayEnding = c.dayEnding;
+    EXPECT_EQ(DaysFished(g.tour), c.days) << c.tournamentDay << " " << c.dayEnding;
+  }
+  auto& f = g.tour.TournamentField;
+  for (int k = 0; k < kFieldSize; ++k)
+    f[static_cast<size_t>(k)].DayWeight = {1.0 + k % 7, 2.0 + (k * 3) % 11, 9.0};  // day 3 not fished yet
+  g.tour.TournamentDay = 1;
+  g.tour.DayEnding = true;  // the second day's weigh-in
+  for (const double playerDay2 : {1.0, 30.0}) {
+    f[kPlayerRow].DayWeight = {4.0, playerDay2, 0};
+    StandingsFormShow(g);
+    const std::vector<StandingsChartLine> lines = StandingsChartLines(g.tour);
+    const bool leading = playerDay2 > 20;
+    SCOPED_TRACE(leading ? "player leads" : "player trails");
+    ASSERT_EQ(lines.size(), leading ? 5u : 6u);
+    for (size_t i = 0; i < 5; ++i) {
+      const auto& row = g.tour.standings.rows[i];
+      EXPECT_EQ(lines[i].name, row[1]) << i;
+      ASSERT_EQ(lines[i].dayWeights.size(), 2u) << i;
+      EXPECT_EQ(Fixed2(lines[i].dayWeights[0]), row[2]) << i;
+      EXPECT_EQ(Fixed2(lines[i].dayWeights[1]), row[3]) << i;
+    }
+    int players = 0;
+    for (const StandingsChartLine& l : lines) players += l.player;
+    EXPECT_EQ(players, 1);
+    EXPECT_EQ(lines[0].player, leading);
+    EXPECT_EQ(lines.back().player, !leading);
+    const StandingsChartLine& me = leading ? lines.front() : lines.back();
+    EXPECT_EQ(me.name, "Casey Brook");
+    EXPECT_EQ(me.dayWeights, (std::vector<double>{4.0, playerDay2}));
+  }
+}
+
 // A finished tournament's final standings, then a new tournament whose player
 // skips the standings after day 1: the day-2 view shows nothing of the last
 // tournament, and the grid is empty before any weigh-in.

@@ -11,13 +11,14 @@
 
 namespace lwk {
 
-void WireLakeControls(Game& game, TForm1& form, QtPort& port) {
+void WireLakeControls(Game& game, TForm1& form, QtPort& port, MapCatchSource catches) {
   form.clickHandlers[Ctl::PickLake] = [&game] { PickLakeClick(game); };
   form.clickHandlers[Ctl::MapBtn] = [&game] { MapBtnClick(game); };
   form.clickHandlers[Ctl::FindBoatBtn] = [&game] { FindBoatBtnClick(game); };
   form.clickHandlers[Ctl::ViewWeatherWaterConditions1] = [&game] { ViewWeatherWaterConditions1Click(game); };
-  port.registerWindow(WindowId::LakeMap, [&game, &form]() -> QWidget* {
+  port.registerWindow(WindowId::LakeMap, [&game, &form, catches]() -> QWidget* {
     auto* map = new TLakeMap(game, &form);
+    if (catches) map->setCatchSource(catches);
     map->onRaiseMainWindow = [&form] {
       form.raise();
       form.activateWindow();

@@ -12,6 +12,7 @@
 #include "fishing/qt/TackleControls.h"
 #include "lake/qt/LakeControls.h"
 #include "logbook/Logbook.h"
+#include "logbook/qt/LogbookControls.h"
 #include "shell/Game.h"
 #include "shell/PlayerFiles.h"
 #include "shell/qt/QtPort.h"
@@ -56,11 +57,12 @@ void GameApp::createWindows() {
 
 void GameApp::wireControls() {
   WireBoatControls(*game_, *main_, *port_);
-  WireLakeControls(*game_, *main_, *port_);
+  WireLakeControls(*game_, *main_, *port_, LogbookMapCatches(*game_));
   WireTackleControls(*game_, *main_,
                      [this](MenuId id, std::function<void()> open) { port_->registerMenu(id, std::move(open)); });
   WireTournamentControls(*game_, *main_, *port_);
   WireFishingControls(*game_, *main_);
+  WireLogbookControls(*game_, *main_);
 }
 
 bool GameApp::start(const QString& gameFolder) {

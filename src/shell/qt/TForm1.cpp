@@ -313,6 +313,8 @@ TForm1::TForm1(Game& game) : game_(game) {
       helpPop_->addAction("View Current &Standings", this, [this] { clicked(Ctl::ViewCurrentStandings1); });
   helpPop_->addSeparator();
   menuItems_[Ctl::ViewRecords1] = helpPop_->addAction("View &Records", this, [this] { clicked(Ctl::ViewRecords1); });
+  menuItems_[Ctl::AnglersLogbook1] =
+      helpPop_->addAction("Angler's &Logbook", this, [this] { clicked(Ctl::AnglersLogbook1); });
 
   skillMenu_ = new QMenu(this);
   skillMenu_->setObjectName("SkillMenu");

@@ -1,11 +1,20 @@
 #include "tournament/qt/TShowStan.h"
 
 #include <QApplication>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QFrame>
+#include <QGraphicsLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
 
 #include "shell/Game.h"
 #include "shell/qt/GridFit.h"
@@ -18,6 +27,12 @@ constexpr int kGridRows = 42;
 constexpr int kGridCols = 6;
 constexpr int kColumnWidths[kGridCols] = {40, 130, 93, 87, 84, 72};
 const char* const kHeaders[kGridCols] = {"Pos", "Angler", "Day 1 Weight", "Day 2 Weight", "Day 3 Weight", "TOTAL"};
+
+// The other anglers' lines in quiet colours; the player's in a strong red,
+// twice as thick, with larger points.
+const QColor kLeaderColours[] = {QColor(0x1f, 0x5f, 0xa8), QColor(0x2e, 0x8b, 0x57), QColor(0x8a, 0x5a, 0x20),
+                                 QColor(0x6a, 0x4c, 0x9c), QColor(0x3c, 0x8d, 0x9a), QColor(0x70, 0x70, 0x70)};
+const QColor kPlayerColour(0xd0, 0x20, 0x10);
 }  // namespace
 
 TShowStan::TShowStan(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
@@ -51,7 +66,7 @@ TShowStan::TShowStan(Game& game, QWidget* parent) : QDialog(parent), game_(game)
   panel1->setGeometry(0, 232, 538, 44);
   Label1_ = new QLabel(panel1);
   Label1_->setObjectName("Label1");
-  Label1_->setGeometry(10, 10, 300, 24);
+  Label1_->setGeometry(10, 10, 266, 24);
   QFont bold = Label1_->font();
   bold.setPointSize(11);
   bold.setBold(true);
@@ -70,6 +85,18 @@ TShowStan::TShowStan(Game& game, QWidget* parent) : QDialog(parent), game_(game)
   OkBtn_->setObjectName("OkBtn");
   OkBtn_->setGeometry(454, 8, 75, 28);
   OkBtn_->setDefault(true);
+  ChartBtn_ = new QPushButton("&Chart", panel1);
+  ChartBtn_->setObjectName("ChartBtn");
+  ChartBtn_->setGeometry(286, 8, 75, 28);
+  ChartBtn_->setAutoDefault(false);
+
+  chartView_ = new QChartView(new QChart(), this);
+  chartView_->setObjectName("StandingsChart");
+  chartView_->setGeometry(wGrid_->geometry());
+  chartView_->setRenderHint(QPainter::Antialiasing);
+  chartView_->hide();
+
+  connect(ChartBtn_, &QPushButton::clicked, this, [this] { showChart(!chartView_->isVisible()); });
   connect(PrintBtn_, &QPushButton::clicked, this, [this] { StandingsPrintBtnClick(game_); });
   connect(OkBtn_, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -94,11 +121,83 @@ void TShowStan::syncFromGame() {
     if (auto* panel = findChild<QFrame*>("Panel1")) panel->resize(panel->width() + gain, panel->height());
     PrintBtn_->move(PrintBtn_->x() + gain, PrintBtn_->y());
     OkBtn_->move(OkBtn_->x() + gain, OkBtn_->y());
+    ChartBtn_->move(ChartBtn_->x() + gain, ChartBtn_->y());
   }
+  chartView_->setGeometry(wGrid_->geometry());
+  rebuildChart();
+}
+
+void TShowStan::showChart(bool on) {
+  if (on) rebuildChart();
+  chartView_->setVisible(on);
+  wGrid_->setVisible(!on);
+  ChartBtn_->setText(on ? "&Table" : "&Chart");
+}
+
+void TShowStan::rebuildChart() {
+  const TournamentState& t = game_.tour;
+  const std::vector<StandingsChartLine> lines = StandingsChartLines(t);
+  const int days = DaysFished(t);
+  auto* chart = new QChart();
+  chart->setTitle(days > 0 ? QString("Day Weights After Day %1").arg(days) : QString("No Day Weighed In Yet"));
+  QFont titleFont = chart->titleFont();
+  titleFont.setBold(true);
+  titleFont.setPointSize(10);
+  chart->setTitleFont(titleFont);
+  chart->setMargins(QMargins(4, 0, 4, 0));
+  chart->legend()->setAlignment(Qt::AlignRight);
+  chart->layout()->setContentsMargins(0, 0, 0, 0);
+  chart->setBackgroundRoundness(0);
+
+  auto* xAxis = new QCategoryAxis();
+  xAxis->setStartValue(0.5);
+  for (int d = 1; d <= std::max(days, 1); ++d) xAxis->append(QString("Day %1").arg(d), d + 0.5);
+  xAxis->setRange(0.5, std::max(days, 1) + 0.5);
+  xAxis->setGridLineVisible(false);
+  auto* yAxis = new QValueAxis();
+  yAxis->setTitleText("Pounds");
+  yAxis->setLabelFormat("%.0f");
+  double heaviest = 0;
+  for (const StandingsChartLine& l : lines)
+    for (double w : l.dayWeights) heaviest = std::max(heaviest, w);
+  // Ticks every 5 pounds (10 above 30), the top tick above the heaviest day
+  // so its line clears the frame.
+  const double step = heaviest > 29.5 ? 10 : 5;
+  const double top = std::max(step, std::ceil((heaviest + 0.5) / step) * step);
+  yAxis->setRange(0, top);
+  yAxis->setTickCount(static_cast<int>(top / step) + 1);
+  chart->addAxis(xAxis, Qt::AlignBottom);
+  chart->addAxis(yAxis, Qt::AlignLeft);
+
+  int colour = 0;
+  for (const StandingsChartLine& l : lines) {
+    auto* series = new QLineSeries();
+    series->setName(QString::fromStdString(l.name));
+    for (size_t d = 0; d < l.dayWeights.size(); ++d) series->append(static_cast<double>(d + 1), l.dayWeights[d]);
+    QPen pen(l.player ? kPlayerColour : kLeaderColours[colour++ % std::size(kLeaderColours)]);
+    pen.setWidthF(l.player ? 4.0 : 2.0);
+    series->setPen(pen);
+    series->setPointsVisible(true);
+    series->setMarkerSize(l.player ? 10 : 6);
+    chart->addSeries(series);
+    series->attachAxis(xAxis);
+    series->attachAxis(yAxis);
+    if (l.player)
+      for (QLegendMarker* m : chart->legend()->markers(series)) {
+        QFont bold = m->font();
+        bold.setBold(true);
+        m->setFont(bold);
+      }
+  }
+  QChart* old = chartView_->chart();
+  chartView_->setChart(chart);
+  delete old;
 }
 
 void TShowStan::showEvent(QShowEvent* e) {
   syncFromGame();
+  // Each opening shows the standings' grid first.
+  showChart(false);
   QDialog::showEvent(e);
 }
 

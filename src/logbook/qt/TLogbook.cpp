@@ -1,0 +1,359 @@
+#include "logbook/qt/TLogbook.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGraphicsLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "logbook/qt/LogbookTable.h"
+#include "shell/Game.h"
+
+namespace lwk {
+
+namespace {
+
+QComboBox* Choice(QWidget* parent, const char* name) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(name);
+  box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  return box;
+}
+
+QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setBuddy(buddy);
+  return l;
+}
+
+QString Count(qint64 n) {
+  return QLocale().toString(n);
+}
+
+// A bar chart of one figure per group, each bar labelled with its value and
+// each group with its number of casts.
+QChart* BarChart(const QString& title, const QString& axisTitle, const QString& groupTitle,
+                 const std::vector<PatternGroup>& groups, double (PatternGroup::*figure)() const,
+                 const QColor& colour) {
+  auto* chart = new QChart();
+  chart->setTitle(title);
+  QFont titleFont = chart->titleFont();
+  titleFont.setBold(true);
+  titleFont.setPointSize(11);
+  chart->setTitleFont(titleFont);
+  chart->legend()->hide();
+  chart->setBackgroundRoundness(0);
+  chart->layout()->setContentsMargins(0, 0, 0, 0);
+  chart->setAnimationOptions(QChart::NoAnimation);
+
+  auto* set = new QBarSet(axisTitle);
+  set->setColor(colour);
+  set->setBorderColor(colour.darker(130));
+  set->setLabelColor(Qt::black);
+  QStringList labels;
+  double top = 0;
+  for (const PatternGroup& g : groups) {
+    const double v = (g.*figure)();
+    *set << v;
+    top = std::max(top, v);
+    labels << QString("%1 (%2)").arg(g.label, Count(g.casts));
+  }
+  auto* series = new QBarSeries();
+  series->append(set);
+  series->setLabelsVisible(true);
+  series->setLabelsFormat("@value");
+  series->setLabelsPrecision(3);
+  series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+  series->setBarWidth(0.6);
+  chart->addSeries(series);
+
+  auto* x = new QBarCategoryAxis();
+  x->append(labels);
+  x->setTitleText(groupTitle + " (casts)");
+  chart->addAxis(x, Qt::AlignBottom);
+  series->attachAxis(x);
+  auto* y = new QValueAxis();
+  y->setTitleText(axisTitle);
+  // Room above the highest bar for its label, the ticks at round figures.
+  y->setRange(0, top > 0 ? top * 1.15 : 1.0);
+  y->applyNiceNumbers();
+  y->setLabelFormat(y->max() >= 10 ? "%.0f" : y->max() >= 2 ? "%.1f" : "%.2f");
+  chart->addAxis(y, Qt::AlignLeft);
+  series->attachAxis(y);
+  return chart;
+}
+
+void SetChart(QChartView* view, QChart* chart) {
+  QChart* old = view->chart();
+  view->setChart(chart);
+  delete old;
+}
+
+}  // namespace
+
+TLogbook::TLogbook(Game& game, const QString& path, QWidget* parent)
+    : QDialog(parent), game_(game), reader_(std::make_unique<LogbookReader>(path)) {
+  setObjectName("TLogbook");
+  setWindowTitle("Angler's Logbook");
+  build();
+  if (!ok()) return;
+  fillChoices();
+  model_ = new LogbookTableModel(reader_->db(), this);
+  table_->setModel(model_);
+  table_->horizontalHeader()->setSortIndicator(model_->sortColumn(), model_->sortOrder());
+  fillBests();
+  applyFilter();
+  // Columns sized to their headings and the first rows, not to the whole log.
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  table_->resizeColumnsToContents();
+}
+
+TLogbook::~TLogbook() {
+  // The model's query goes before the connection it runs on.
+  table_->setModel(nullptr);
+  delete model_;
+  model_ = nullptr;
+  reader_.reset();
+}
+
+void TLogbook::build() {
+  resize(1040, 660);
+  setSizeGripEnabled(true);
+  auto* root = new QVBoxLayout(this);
+
+  // The lake: for the table, the bests' lakes stay all-time.
+  auto* top = new QHBoxLayout();
+  lakeBox_ = Choice(this, "LakeBox");
+  top->addWidget(Caption("&Lake:", lakeBox_, this));
+  top->addWidget(lakeBox_);
+  top->addStretch(1);
+  summary_ = new QLabel(this);
+  summary_->setObjectName("Summary");
+  top->addWidget(summary_);
+  root->addLayout(top);
+
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName("Tabs");
+  root->addWidget(tabs_, 1);
+
+  // The table of casts.
+  auto* casts = new QWidget(tabs_);
+  auto* castsLayout = new QVBoxLayout(casts);
+  auto* filters = new QHBoxLayout();
+  outcomeBox_ = Choice(casts, "OutcomeBox");
+  speciesBox_ = Choice(casts, "SpeciesBox");
+  retrieveBox_ = Choice(casts, "RetrieveBox");
+  categoryBox_ = Choice(casts, "CategoryBox");
+  filters->addWidget(Caption("&Show:", outcomeBox_, casts));
+  filters->addWidget(outcomeBox_);
+  filters->addSpacing(12);
+  filters->addWidget(Caption("S&pecies:", speciesBox_, casts));
+  filters->addWidget(speciesBox_);
+  filters->addSpacing(12);
+  filters->addWidget(Caption("&Retrieve:", retrieveBox_, casts));
+  filters->addWidget(retrieveBox_);
+  filters->addSpacing(12);
+  filters->addWidget(Caption("&Category:", categoryBox_, casts));
+  filters->addWidget(categoryBox_);
+  filters->addStretch(1);
+  castsLayout->addLayout(filters);
+
+  auto* split = new QSplitter(Qt::Horizontal, casts);
+  table_ = new QTableView(split);
+  table_->setObjectName("CastTable");
+  table_->setSortingEnabled(true);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setAlternatingRowColors(true);
+  table_->verticalHeader()->hide();
+  table_->verticalHeader()->setDefaultSectionSize(20);
+  table_->setWordWrap(false);
+
+  auto* bestsBox = new QGroupBox("Personal Bests", split);
+  auto* bestsLayout = new QVBoxLayout(bestsBox);
+  bests_ = new QTableWidget(0, 4, bestsBox);
+  bests_->setObjectName("Bests");
+  bests_->setHorizontalHeaderLabels({"Species", "Weight", "Lake", "Date"});
+  bests_->verticalHeader()->hide();
+  bests_->verticalHeader()->setDefaultSectionSize(20);
+  bests_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  bests_->setSelectionMode(QAbstractItemView::NoSelection);
+  bests_->horizontalHeader()->setStretchLastSection(true);
+  bestsLayout->addWidget(bests_);
+  split->addWidget(table_);
+  split->addWidget(bestsBox);
+  split->setStretchFactor(0, 3);
+  split->setStretchFactor(1, 1);
+  split->setSizes({660, 380});
+  castsLayout->addWidget(split, 1);
+  tabs_->addTab(casts, "Casts && &Catches");
+
+  // The patterns.
+  auto* patterns = new QWidget(tabs_);
+  auto* patternsLayout = new QVBoxLayout(patterns);
+  auto* groupRow = new QHBoxLayout();
+  groupingBox_ = Choice(patterns, "GroupingBox");
+  for (int i = 0; i < kPatternGroupings; ++i)
+    groupingBox_->addItem(PatternGroupingName(static_cast<PatternGrouping>(i)), i);
+  groupRow->addWidget(Caption("&Group by:", groupingBox_, patterns));
+  groupRow->addWidget(groupingBox_);
+  groupRow->addStretch(1);
+  patternsLayout->addLayout(groupRow);
+  strikesChart_ = new QChartView(new QChart(), patterns);
+  strikesChart_->setObjectName("StrikesChart");
+  strikesChart_->setRenderHint(QPainter::Antialiasing);
+  bassChart_ = new QChartView(new QChart(), patterns);
+  bassChart_->setObjectName("BassChart");
+  bassChart_->setRenderHint(QPainter::Antialiasing);
+  patternsLayout->addWidget(strikesChart_, 1);
+  patternsLayout->addWidget(bassChart_, 1);
+  tabs_->addTab(patterns, "&Patterns");
+
+  auto* buttons = new QHBoxLayout();
+  exportBtn_ = new QPushButton("&Export CSV...", this);
+  exportBtn_->setObjectName("ExportBtn");
+  exportBtn_->setAutoDefault(false);
+  closeBtn_ = new QPushButton("Cl&ose", this);
+  closeBtn_->setObjectName("CloseBtn");
+  closeBtn_->setDefault(true);
+  buttons->addWidget(exportBtn_);
+  buttons->addStretch(1);
+  buttons->addWidget(closeBtn_);
+  root->addLayout(buttons);
+
+  connect(closeBtn_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(exportBtn_, &QPushButton::clicked, this, &TLogbook::exportClicked);
+  for (QComboBox* box : {lakeBox_, outcomeBox_, speciesBox_, retrieveBox_, categoryBox_})
+    connect(box, &QComboBox::currentIndexChanged, this, [this] { applyFilter(); });
+  connect(groupingBox_, &QComboBox::currentIndexChanged, this, [this] { redrawCharts(); });
+  // The charts are drawn the first time their tab shows, and again when the
+  // lake or the grouping changes.
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+    if (tab == 1 && chartsStale_) redrawCharts();
+  });
+}
+
+void TLogbook::fillChoices() {
+  const QSqlDatabase db = reader_->db();
+  const QSignalBlocker b1(lakeBox_), b2(outcomeBox_), b3(speciesBox_), b4(retrieveBox_), b5(categoryBox_);
+  lakeBox_->addItem("All lakes", QString());
+  for (const QString& lake : LoggedLakes(db)) lakeBox_->addItem(lake, lake);
+
+  outcomeBox_->addItem("Every cast", kAnyCode);
+  outcomeBox_->addItem("Every strike", kStrikesOnly);
+  outcomeBox_->addItem("Fish landed", 8);
+  for (int code = 0; code < 8; ++code) outcomeBox_->addItem(OutcomeName(code), code);
+
+  speciesBox_->addItem("Any species", kAnyCode);
+  for (int s : LoggedSpecies(db)) speciesBox_->addItem(SpeciesName(s), s);
+
+  retrieveBox_->addItem("Any retrieve", kAnyCode);
+  for (int r = 0; r < 5; ++r) retrieveBox_->addItem(RetrieveName(r), r);
+
+  categoryBox_->addItem("Any category", QString());
+  for (const QString& c : LoggedCategories(db)) categoryBox_->addItem(c, c);
+}
+
+LogbookFilter TLogbook::filter() const {
+  LogbookFilter f;
+  f.lake = lakeBox_->currentData().toString();
+  f.outcome = outcomeBox_->currentData().toInt();
+  f.species = speciesBox_->currentData().toInt();
+  f.retrieve = retrieveBox_->currentData().toInt();
+  f.category = categoryBox_->currentData().toString();
+  return f;
+}
+
+void TLogbook::applyFilter() {
+  if (!model_) return;
+  const LogbookFilter f = filter();
+  const bool lakeChanged = f.lake != model_->filter().lake;
+  model_->setFilter(f);
+  const LogbookCounts n = CountCasts(reader_->db(), f);
+  summary_->setText(QString("%1 %2, %3 %4, %5 fish landed")
+                        .arg(Count(n.casts), n.casts == 1 ? "cast" : "casts", Count(n.strikes),
+                             n.strikes == 1 ? "strike" : "strikes", Count(n.landed)));
+  if (lakeChanged || chartsStale_) {
+    chartsStale_ = true;
+    if (tabs_->currentIndex() == 1) redrawCharts();
+  }
+}
+
+void TLogbook::fillBests() {
+  const std::vector<PersonalBest> bests = PersonalBests(reader_->db());
+  bests_->setRowCount(static_cast<int>(bests.size()));
+  for (int r = 0; r < static_cast<int>(bests.size()); ++r) {
+    const PersonalBest& b = bests[static_cast<size_t>(r)];
+    const QString cells[4] = {SpeciesName(b.species), QString::number(b.weight, 'f', 2), b.lake, b.logged.left(10)};
+    for (int c = 0; c < 4; ++c) {
+      auto* item = new QTableWidgetItem(cells[c]);
+      if (c == 1) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      bests_->setItem(r, c, item);
+    }
+  }
+  bests_->resizeColumnsToContents();
+}
+
+void TLogbook::redrawCharts() {
+  if (!ok()) return;
+  const auto grouping = static_cast<PatternGrouping>(groupingBox_->currentData().toInt());
+  // The patterns of the chosen lake (or of all), over every cast logged there.
+  LogbookFilter f;
+  f.lake = lakeBox_->currentData().toString();
+  const std::vector<PatternGroup> groups = PatternGroups(reader_->db(), grouping, f);
+  const QString name = PatternGroupingName(grouping);
+  const QString lake = f.lake.isEmpty() ? QString("all lakes") : f.lake;
+  SetChart(strikesChart_, BarChart(QString("Strikes per cast by %1, %2").arg(name.toLower(), lake), "Strikes per cast",
+                                   name, groups, &PatternGroup::strikesPerCast, QColor(0x2a, 0x6f, 0xb5)));
+  SetChart(bassChart_, BarChart(QString("Bass landed per game hour by %1, %2").arg(name.toLower(), lake),
+                                "Bass per hour", name, groups, &PatternGroup::bassPerHour, QColor(0x3b, 0x8f, 0x4a)));
+  chartsStale_ = false;
+}
+
+bool TLogbook::exportCsv(const QString& path) {
+  QString error;
+  if (ExportLogbookCsv(reader_->db(), filter(), path, &error)) return true;
+  game_.Message(BoxKind::Error, error.toStdString());
+  return false;
+}
+
+void TLogbook::exportClicked() {
+  const QString folder = QString::fromStdString(game_.PlayerFolder());
+  const QString path = QFileDialog::getSaveFileName(this, "Export the Logbook", QDir(folder).filePath("logbook.csv"),
+                                                    "CSV Files (*.csv)");
+  if (!path.isEmpty()) exportCsv(path);
+}
+
+void AnglersLogbook1Click(Game& g, QWidget* parent) {
+  g.DialogUp = true;
+  g.IdleSeconds = 0;
+  {
+    const auto hold = g.HoldMainTimer();
+    TLogbook w(g, LogbookFilePath(g), parent);
+    if (w.ok())
+      w.exec();
+    else
+      g.Message(BoxKind::Plain, w.error().toStdString());
+  }
+  g.DialogUp = false;
+}
+
+}  // namespace lwk
