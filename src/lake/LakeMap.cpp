@@ -3,8 +3,10 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
+#include <vector>
 
 #include "shell/Files.h"
 #include "shell/Game.h"
@@ -176,6 +178,40 @@ void DrawMapMarks(Game& g) {
   p.drawText(wx, wy + pm.ascent(), "W");
   p.end();
   MapChanged(g);
+}
+
+QImage MapMarksLayer(const Game& g) {
+  const LakeState& lake = g.lake;
+  const QImage map = lake.LakeMapImage.convertToFormat(QImage::Format_ARGB32);
+  QImage layer(map.size(), QImage::Format_ARGB32);
+  layer.fill(Qt::transparent);
+  if (map.isNull()) return layer;
+  // The boat and its trail: every magenta dash.
+  for (int y = 0; y < map.height(); ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(map.constScanLine(y));
+    auto* to = reinterpret_cast<QRgb*>(layer.scanLine(y));
+    for (int x = 0; x < map.width(); ++x)
+      if (from[x] == kMagenta) to[x] = kMagenta;
+  }
+  // The lettered marks whole, with their boxes, as DrawMapMarks sized them.
+  QFont bold = QGuiApplication::font();
+  bold.setBold(true);
+  const QFontMetrics fm(bold);
+  QFont plain = bold;
+  plain.setBold(false);
+  const QFontMetrics pm(plain);
+  std::vector<QRect> boxes;
+  for (const CellPos& pump : lake.GasPumps)
+    if (pump.col != kNoCell)
+      boxes.emplace_back(MapPoint(pump.col), MapPoint(pump.row), fm.horizontalAdvance("G"), fm.height());
+  boxes.emplace_back(MapPoint(lake.WeighInCol), MapPoint(lake.WeighInRow), pm.horizontalAdvance("W"), pm.height());
+  QPainter p(&layer);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  for (const QRect& box : boxes) {
+    const QRect r = box.intersected(map.rect());
+    if (!r.isEmpty()) p.drawImage(r.topLeft(), map, r);
+  }
+  return layer;
 }
 
 void MapTrailStep(Game& g) {

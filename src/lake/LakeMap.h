@@ -44,5 +44,9 @@ void BuildLakeMap(Game& g);
 void DrawMapMarks(Game& g);
 // One boat step while the map is open: a dash where the boat was.
 void MapTrailStep(Game& g);
+// The map's own marks lifted off its picture (the boat and its trail, the
+// gas pumps, the weigh-in flag), transparent elsewhere: what a window lays
+// back over anything it draws on the map so the marks stay on top.
+QImage MapMarksLayer(const Game& g);
 
 }  // namespace lwk

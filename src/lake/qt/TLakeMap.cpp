@@ -13,6 +13,12 @@
 
 namespace lwk {
 
+namespace {
+const char* const kLegend =
+    "Marks the places on this lake where you landed fish: red where a bass weighed 5 lb or more, orange for "
+    "lighter bass, grey where only other fish were landed; the more fish, the darker the mark";
+}  // namespace
+
 // A tool window of the main window: it stays above it while the keys go
 // back to the main window to steer the boat.
 TLakeMap::TLakeMap(Game& game, QWidget* parent) : QWidget(parent, Qt::Tool), game_(game) {
@@ -37,7 +43,7 @@ void TLakeMap::setCatchSource(MapCatchSource source) {
     // The keys stay with the boat: the switch never takes the focus.
     catchBox_->setFocusPolicy(Qt::NoFocus);
     catchBox_->setAutoFillBackground(true);
-    catchBox_->setToolTip("Marks the places on this lake where you landed fish");
+    catchBox_->setToolTip(kLegend);
     connect(catchBox_, &QCheckBox::toggled, this, [this](bool on) { setCatchLayer(on); });
   }
   catchBox_->setVisible(static_cast<bool>(catchSource_));
@@ -64,8 +70,7 @@ void TLakeMap::readCatches() {
   for (const MapCatch& c : catches_) fish += c.fish;
   if (catchBox_) {
     catchBox_->setText(QString("My Catches (%1)").arg(fish));
-    catchBox_->setToolTip(note.empty() ? QString("Marks the places on this lake where you landed fish")
-                                       : QString::fromStdString(note));
+    catchBox_->setToolTip(note.empty() ? QString(kLegend) : QString::fromStdString(note));
     catchBox_->adjustSize();
     placeCatchBox();
   }
@@ -98,17 +103,34 @@ void TLakeMap::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::SmoothPixmapTransform, true);
   p.drawImage(rect(), map);
   if (catches_.empty()) return;
-  // Each cell where fish were landed: a dot that grows with the number of
-  // fish, red where one of them weighed 5 pounds or more.
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QPen(Qt::black, 1));
+  // One square mark per cell where fish were landed, about a cell wide,
+  // coloured by the heaviest bass there (other species all alike) and
+  // darker the more fish the cell gave up.
+  const double side = markSize();
+  const bool outline = side >= 6;
+  p.setPen(outline ? QPen(QColor(0, 0, 0, 160), 1) : Qt::NoPen);
   for (const MapCatch& c : catches_) {
     if (c.col < 0 || c.col >= kLakeCells || c.row < 0 || c.row >= kLakeCells) continue;
     const QPointF at((c.col + 0.5) * width() / kLakeCells, (c.row + 0.5) * height() / kLakeCells);
-    const double r = 2.5 + std::min(c.fish, 5) * 0.8;
-    p.setBrush(c.heaviest >= 5.0 ? QColor(0xe0, 0x20, 0x10) : QColor(0xff, 0xb0, 0x00));
-    p.drawEllipse(at, r, r);
+    QColor colour = c.bass == 0 ? otherFishColour() : c.heaviestBass >= 5.0 ? bigBassColour() : bassColour();
+    if (c.fish >= 5)
+      colour = colour.darker(150);
+    else if (c.fish >= 2)
+      colour = colour.darker(120);
+    p.setBrush(colour);
+    p.drawRect(QRectF(at.x() - side / 2, at.y() - side / 2, side, side));
   }
+  // The boat, its trail and the lettered marks stay on top of the catches.
+  if (marksKey_ != map.cacheKey()) {
+    marks_ = MapMarksLayer(game_);
+    marksKey_ = map.cacheKey();
+  }
+  p.drawImage(rect(), marks_);
+}
+
+double TLakeMap::markSize() const {
+  const double cell = std::min(width(), height()) / static_cast<double>(kLakeCells);
+  return std::max(3.0, cell);
 }
 
 void TLakeMap::resizeEvent(QResizeEvent* event) {

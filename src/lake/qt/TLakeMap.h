@@ -6,6 +6,8 @@
 // where the player landed fish on this lake over the map, in this window
 // only: the map's picture and its file never change.
 
+#include <QColor>
+#include <QImage>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -17,12 +19,16 @@ namespace lwk {
 
 class Game;
 
-// A lake cell where the player landed fish: how many and the heaviest.
+// A lake cell where the player landed fish: how many, the heaviest of any
+// species, and how many of them were bass (largemouth, smallmouth, spotted)
+// with the heaviest of those.
 struct MapCatch {
   int col = 0;
   int row = 0;
   int fish = 0;
   double heaviest = 0;
+  int bass = 0;
+  double heaviestBass = 0;
 };
 // The catches on the lake with this checksum; an empty list when none are
 // known. A non-empty message in *note tells why none could be read.
@@ -49,6 +55,15 @@ class TLakeMap : public QWidget {
   // The catches drawn while the layer is on.
   const std::vector<MapCatch>& catchMarks() const { return catches_; }
 
+  // The colours of the marks: a bass of 5 pounds or more, lighter bass, and
+  // cells where only other species were landed.
+  static QColor bigBassColour() { return {0xe0, 0x20, 0x10}; }
+  static QColor bassColour() { return {0xff, 0xb0, 0x00}; }
+  static QColor otherFishColour() { return {0xb8, 0xc4, 0xcc}; }
+  // The side of a cell's mark in window pixels: about one cell, never less
+  // than 3 pixels, so close cells stay apart where the map is small.
+  double markSize() const;
+
  protected:
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -63,6 +78,9 @@ class TLakeMap : public QWidget {
   MapCatchSource catchSource_;
   QCheckBox* catchBox_ = nullptr;
   std::vector<MapCatch> catches_;
+  // The map's marks lifted off the picture, kept while the picture is the same.
+  QImage marks_;
+  qint64 marksKey_ = -1;
 };
 
 }  // namespace lwk

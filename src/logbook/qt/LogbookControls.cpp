@@ -20,7 +20,7 @@ MapCatchSource LogbookMapCatches(Game& game) {
       return out;
     }
     for (const CatchCell& c : CatchCells(reader.db(), QString::fromStdString(lakeChecksum)))
-      out.push_back({c.col, c.row, c.fish, c.heaviest});
+      out.push_back({c.col, c.row, c.fish, c.heaviest, c.bass, c.heaviestBass});
     return out;
   };
 }

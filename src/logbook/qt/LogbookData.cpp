@@ -379,11 +379,15 @@ std::vector<CatchCell> CatchCells(const QSqlDatabase& db, const QString& lakeChe
   std::vector<CatchCell> out;
   QSqlQuery q =
       Prepared(db,
-               QString("SELECT c.cell_col, c.cell_row, COUNT(*), MAX(COALESCE(c.weight, 0))") + kFromCasts +
+               QString("SELECT c.cell_col, c.cell_row, COUNT(*), MAX(COALESCE(c.weight, 0)), "
+                       "SUM(c.species BETWEEN 0 AND 2), MAX(CASE WHEN c.species BETWEEN 0 AND 2 THEN c.weight END)") +
+                   kFromCasts +
                    QString("WHERE c.outcome = %1 AND t.lake_checksum = ? GROUP BY c.cell_col, c.cell_row").arg(kLanded),
                {lakeChecksum});
   if (q.exec())
-    while (q.next()) out.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toDouble()});
+    while (q.next())
+      out.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toDouble(),
+                     q.value(4).toInt(), q.value(5).toDouble()});
   return out;
 }
 

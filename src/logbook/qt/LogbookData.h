@@ -124,12 +124,15 @@ struct PatternGroup {
 std::vector<PatternGroup> PatternGroups(const QSqlDatabase& db, PatternGrouping g, const LogbookFilter& f);
 
 // The cells of one lake (by its checksum) where fish were landed: how many
-// and the heaviest.
+// and the heaviest, and how many bass (largemouth, smallmouth, spotted) and
+// the heaviest of those.
 struct CatchCell {
   int col = 0;
   int row = 0;
   int fish = 0;
   double heaviest = 0;
+  int bass = 0;
+  double heaviestBass = 0;
 };
 std::vector<CatchCell> CatchCells(const QSqlDatabase& db, const QString& lakeChecksum);
 

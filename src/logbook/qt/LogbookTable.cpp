@@ -15,25 +15,25 @@ struct ColumnSpec {
 // The log's id is the order of logging: "Logged" sorts by it, and every sort
 // falls back on it, so the rows of a sort never change places between runs.
 constexpr ColumnSpec kColumns[LogbookTableModel::ColumnCount] = {
-    {"Logged", "c.logged", "c.id"},
-    {"Lake", "t.lake", "t.lake"},
     {"Day", "c.day", "c.day"},
     {"Time", "c.clock", "c.clock"},
-    {"Rod", "c.rod_name", "c.rod"},
-    {"Category", "c.category", "c.category"},
+    {"Species", "c.species", "c.species"},
+    {"Weight", "c.weight", "c.weight"},
+    {"Outcome", "c.outcome", "c.outcome"},
+    {"Fate", "c.fate", "c.fate"},
     {"Bait", "c.bait_name", "c.bait_name"},
     {"Colour", "c.colour_name", "c.colour_name"},
     {"Retrieve", "c.retrieve", "c.retrieve"},
+    {"Category", "c.category", "c.category"},
     {"Water", "c.cover", "c.cover"},
     {"Depth", "c.depth", "c.depth"},
     {"Sky", "c.sky", "c.sky"},
     {"Water Temp", "c.water_temp", "c.water_temp"},
     {"Clarity", "c.clarity", "c.clarity"},
-    {"Outcome", "c.outcome", "c.outcome"},
-    {"Species", "c.species", "c.species"},
-    {"Weight", "c.weight", "c.weight"},
-    {"Fate", "c.fate", "c.fate"},
     {"Why No Strike", "c.reason", "c.reason"},
+    {"Rod", "c.rod_name", "c.rod"},
+    {"Lake", "t.lake", "t.lake"},
+    {"Logged", "c.logged", "c.id"},
 };
 
 }  // namespace

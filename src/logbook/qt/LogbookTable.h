@@ -12,27 +12,28 @@ namespace lwk {
 class LogbookTableModel : public QSqlQueryModel {
   Q_OBJECT
  public:
-  // The table's columns, in order.
+  // The table's columns, in order: when and what was caught first, then
+  // how, then the day's water, the rod and the lake, the time of logging last.
   enum Column {
-    Logged,
-    Lake,
     Day,
     Clock,
-    Rod,
-    Category,
+    Species,
+    Weight,
+    Outcome,
+    Fate,
     Bait,
     Colour,
     Retrieve,
+    Category,
     Water,
     Depth,
     Sky,
     WaterTemp,
     Clarity,
-    Outcome,
-    Species,
-    Weight,
-    Fate,
     Reason,
+    Rod,
+    Lake,
+    Logged,
     ColumnCount
   };
 

@@ -1,19 +1,23 @@
 #include "logbook/qt/TLogbook.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -44,12 +48,21 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
   return l;
 }
 
+// The widest a table column starts (the player may drag it wider).
+constexpr int kWidestColumn = 220;
+
 QString Count(qint64 n) {
   return QLocale().toString(n);
 }
 
-// A bar chart of one figure per group, each bar labelled with its value and
-// each group with its number of casts.
+// The figure a bar stands for, always with two decimals ("0.30", "4.90").
+QString Figure(double v) {
+  return QString::number(v, 'f', 2);
+}
+
+// A chart of horizontal bars, one per group, the first group on top: the
+// groups' names with their numbers of casts read in full down the left, each
+// bar labelled at its end with its value.
 QChart* BarChart(const QString& title, const QString& axisTitle, const QString& groupTitle,
                  const std::vector<PatternGroup>& groups, double (PatternGroup::*figure)() const,
                  const QColor& colour) {
@@ -57,7 +70,7 @@ QChart* BarChart(const QString& title, const QString& axisTitle, const QString& 
   chart->setTitle(title);
   QFont titleFont = chart->titleFont();
   titleFont.setBold(true);
-  titleFont.setPointSize(11);
+  titleFont.setPointSize(10);
   chart->setTitleFont(titleFont);
   chart->legend()->hide();
   chart->setBackgroundRoundness(0);
@@ -67,37 +80,50 @@ QChart* BarChart(const QString& title, const QString& axisTitle, const QString& 
   auto* set = new QBarSet(axisTitle);
   set->setColor(colour);
   set->setBorderColor(colour.darker(130));
-  set->setLabelColor(Qt::black);
   QStringList labels;
+  std::vector<double> values;
   double top = 0;
-  for (const PatternGroup& g : groups) {
-    const double v = (g.*figure)();
+  // A horizontal bar chart draws its first category at the bottom.
+  for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
+    const double v = ((*g).*figure)();
     *set << v;
+    values.push_back(v);
     top = std::max(top, v);
-    labels << QString("%1 (%2)").arg(g.label, Count(g.casts));
+    labels << QString("%1 (%2)").arg(g->label, Count(g->casts));
   }
-  auto* series = new QBarSeries();
+  auto* series = new QHorizontalBarSeries();
   series->append(set);
-  series->setLabelsVisible(true);
-  series->setLabelsFormat("@value");
-  series->setLabelsPrecision(3);
-  series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
   series->setBarWidth(0.6);
   chart->addSeries(series);
 
-  auto* x = new QBarCategoryAxis();
-  x->append(labels);
-  x->setTitleText(groupTitle + " (casts)");
-  chart->addAxis(x, Qt::AlignBottom);
-  series->attachAxis(x);
-  auto* y = new QValueAxis();
-  y->setTitleText(axisTitle);
-  // Room above the highest bar for its label, the ticks at round figures.
-  y->setRange(0, top > 0 ? top * 1.15 : 1.0);
-  y->applyNiceNumbers();
-  y->setLabelFormat(y->max() >= 10 ? "%.0f" : y->max() >= 2 ? "%.1f" : "%.2f");
+  auto* y = new QBarCategoryAxis();
+  y->append(labels);
+  y->setTitleText(groupTitle + " (casts)");
   chart->addAxis(y, Qt::AlignLeft);
   series->attachAxis(y);
+  auto* x = new QValueAxis();
+  x->setTitleText(axisTitle);
+  // Room beyond the longest bar for its label, the ticks at round figures.
+  x->setRange(0, top > 0 ? top * 1.2 : 1.0);
+  x->applyNiceNumbers();
+  x->setLabelFormat(x->max() >= 10 ? "%.0f" : x->max() >= 2 ? "%.1f" : "%.2f");
+  chart->addAxis(x, Qt::AlignBottom);
+  series->attachAxis(x);
+
+  // The values beside the bars' ends, placed again whenever the plot moves.
+  std::vector<QGraphicsSimpleTextItem*> texts;
+  for (double v : values) {
+    auto* text = new QGraphicsSimpleTextItem(Figure(v), chart);
+    text->setZValue(10);
+    texts.push_back(text);
+  }
+  QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart, series, texts, values] {
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const QPointF end = chart->mapToPosition(QPointF(values[i], static_cast<double>(i)), series);
+      const QRectF box = texts[i]->boundingRect();
+      texts[i]->setPos(end.x() + 4, end.y() - box.height() / 2);
+    }
+  });
   return chart;
 }
 
@@ -121,9 +147,12 @@ TLogbook::TLogbook(Game& game, const QString& path, QWidget* parent)
   table_->horizontalHeader()->setSortIndicator(model_->sortColumn(), model_->sortOrder());
   fillBests();
   applyFilter();
-  // Columns sized to their headings and the first rows, not to the whole log.
+  // Columns sized to their headings and the first rows, not to the whole
+  // log, none wider than a long rod's name needs to be recognised.
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   table_->resizeColumnsToContents();
+  for (int c = 0; c < LogbookTableModel::ColumnCount; ++c)
+    table_->setColumnWidth(c, std::min(table_->columnWidth(c), kWidestColumn));
 }
 
 TLogbook::~TLogbook() {
@@ -135,19 +164,21 @@ TLogbook::~TLogbook() {
 }
 
 void TLogbook::build() {
-  resize(1040, 660);
+  // Roomy where the screen allows, never larger than it (the game runs
+  // from 800 x 600 up).
+  QSize size(1240, 700);
+  if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 40));
+  resize(size);
   setSizeGripEnabled(true);
   auto* root = new QVBoxLayout(this);
 
-  // The lake: for the table, the bests' lakes stay all-time.
+  // The lake: for the table and the charts; the bests' lakes stay all-time.
   auto* top = new QHBoxLayout();
   lakeBox_ = Choice(this, "LakeBox");
   top->addWidget(Caption("&Lake:", lakeBox_, this));
   top->addWidget(lakeBox_);
   top->addStretch(1);
-  summary_ = new QLabel(this);
-  summary_->setObjectName("Summary");
-  top->addWidget(summary_);
   root->addLayout(top);
 
   tabs_ = new QTabWidget(this);
@@ -165,18 +196,20 @@ void TLogbook::build() {
   filters->addWidget(Caption("&Show:", outcomeBox_, casts));
   filters->addWidget(outcomeBox_);
   filters->addSpacing(12);
-  filters->addWidget(Caption("S&pecies:", speciesBox_, casts));
+  filters->addWidget(Caption("Spec&ies:", speciesBox_, casts));
   filters->addWidget(speciesBox_);
   filters->addSpacing(12);
   filters->addWidget(Caption("&Retrieve:", retrieveBox_, casts));
   filters->addWidget(retrieveBox_);
   filters->addSpacing(12);
-  filters->addWidget(Caption("&Category:", categoryBox_, casts));
+  filters->addWidget(Caption("C&ategory:", categoryBox_, casts));
   filters->addWidget(categoryBox_);
   filters->addStretch(1);
   castsLayout->addLayout(filters);
 
-  auto* split = new QSplitter(Qt::Horizontal, casts);
+  // The bests beside the table where the window is wide, under it where it
+  // is not, so the table keeps room for a catch's first columns.
+  auto* split = new QSplitter(width() >= 1000 ? Qt::Horizontal : Qt::Vertical, casts);
   table_ = new QTableView(split);
   table_->setObjectName("CastTable");
   table_->setSortingEnabled(true);
@@ -187,7 +220,8 @@ void TLogbook::build() {
   table_->verticalHeader()->setDefaultSectionSize(20);
   table_->setWordWrap(false);
 
-  auto* bestsBox = new QGroupBox("Personal Bests", split);
+  bestsBox_ = new QGroupBox("Personal Bests", split);
+  auto* bestsBox = bestsBox_;
   auto* bestsLayout = new QVBoxLayout(bestsBox);
   bests_ = new QTableWidget(0, 4, bestsBox);
   bests_->setObjectName("Bests");
@@ -197,13 +231,18 @@ void TLogbook::build() {
   bests_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   bests_->setSelectionMode(QAbstractItemView::NoSelection);
   bests_->horizontalHeader()->setStretchLastSection(true);
+  bests_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   bestsLayout->addWidget(bests_);
   split->addWidget(table_);
   split->addWidget(bestsBox);
-  split->setStretchFactor(0, 3);
-  split->setStretchFactor(1, 1);
-  split->setSizes({660, 380});
+  split->setStretchFactor(0, 1);
+  split->setStretchFactor(1, 0);
+  split->setChildrenCollapsible(false);
   castsLayout->addWidget(split, 1);
+  // What the table holds under its filters.
+  summary_ = new QLabel(casts);
+  summary_->setObjectName("Summary");
+  castsLayout->addWidget(summary_);
   tabs_->addTab(casts, "Casts && &Catches");
 
   // The patterns.
@@ -215,7 +254,12 @@ void TLogbook::build() {
     groupingBox_->addItem(PatternGroupingName(static_cast<PatternGrouping>(i)), i);
   groupRow->addWidget(Caption("&Group by:", groupingBox_, patterns));
   groupRow->addWidget(groupingBox_);
-  groupRow->addStretch(1);
+  groupRow->addSpacing(16);
+  // The charts cover every cast of the lake chosen, whatever the table's
+  // filters: the line says so.
+  patternsSet_ = new QLabel(patterns);
+  patternsSet_->setObjectName("PatternsSet");
+  groupRow->addWidget(patternsSet_, 1);
   patternsLayout->addLayout(groupRow);
   strikesChart_ = new QChartView(new QChart(), patterns);
   strikesChart_->setObjectName("StrikesChart");
@@ -223,8 +267,11 @@ void TLogbook::build() {
   bassChart_ = new QChartView(new QChart(), patterns);
   bassChart_->setObjectName("BassChart");
   bassChart_->setRenderHint(QPainter::Antialiasing);
-  patternsLayout->addWidget(strikesChart_, 1);
-  patternsLayout->addWidget(bassChart_, 1);
+  // Side by side: each chart's bars run across, under the full group names.
+  auto* chartsRow = new QHBoxLayout();
+  chartsRow->addWidget(strikesChart_, 1);
+  chartsRow->addWidget(bassChart_, 1);
+  patternsLayout->addLayout(chartsRow, 1);
   tabs_->addTab(patterns, "&Patterns");
 
   auto* buttons = new QHBoxLayout();
@@ -310,6 +357,20 @@ void TLogbook::fillBests() {
     }
   }
   bests_->resizeColumnsToContents();
+  // The bests keep the width their columns need; the table has the rest.
+  const QMargins m = bestsBox_->layout()->contentsMargins();
+  const int need = bests_->horizontalHeader()->length() + 2 * bests_->frameWidth() +
+                   bests_->verticalScrollBar()->sizeHint().width() + m.left() + m.right() + 4;
+  auto* split = qobject_cast<QSplitter*>(bestsBox_->parentWidget());
+  if (!split) return;
+  if (split->orientation() == Qt::Horizontal) {
+    bestsBox_->setMinimumWidth(need);
+    split->setSizes({std::max(200, width() - need), need});
+  } else {
+    const int rows = bests_->horizontalHeader()->height() + 2 * bests_->frameWidth() + m.top() + m.bottom() + 24 +
+                     bests_->verticalHeader()->defaultSectionSize() * std::max(1, bests_->rowCount());
+    split->setSizes({std::max(150, height() - rows), rows});
+  }
 }
 
 void TLogbook::redrawCharts() {
@@ -321,6 +382,9 @@ void TLogbook::redrawCharts() {
   const std::vector<PatternGroup> groups = PatternGroups(reader_->db(), grouping, f);
   const QString name = PatternGroupingName(grouping);
   const QString lake = f.lake.isEmpty() ? QString("all lakes") : f.lake;
+  const LogbookCounts n = CountCasts(reader_->db(), f);
+  patternsSet_->setText(QString("Every cast on %1: %2 %3 (the table's filters do not apply)")
+                            .arg(lake, Count(n.casts), n.casts == 1 ? "cast" : "casts"));
   SetChart(strikesChart_, BarChart(QString("Strikes per cast by %1, %2").arg(name.toLower(), lake), "Strikes per cast",
                                    name, groups, &PatternGroup::strikesPerCast, QColor(0x2a, 0x6f, 0xb5)));
   SetChart(bassChart_, BarChart(QString("Bass landed per game hour by %1, %2").arg(name.toLower(), lake),

@@ -13,6 +13,7 @@
 #include "logbook/qt/LogbookData.h"
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -49,7 +50,10 @@ class TLogbook : public QDialog {
   QTableView* table() const { return table_; }
   LogbookTableModel* model() const { return model_; }
   QTableWidget* bests() const { return bests_; }
+  // The table's counts under its filters, on the table's tab.
   QLabel* summary() const { return summary_; }
+  // The set the pattern charts cover, on their tab.
+  QLabel* patternsSet() const { return patternsSet_; }
   QChartView* strikesChart() const { return strikesChart_; }
   QChartView* bassChart() const { return bassChart_; }
   QPushButton* exportBtn() const { return exportBtn_; }
@@ -79,7 +83,9 @@ class TLogbook : public QDialog {
   QTabWidget* tabs_ = nullptr;
   QTableView* table_ = nullptr;
   QTableWidget* bests_ = nullptr;
+  QGroupBox* bestsBox_ = nullptr;
   QLabel* summary_ = nullptr;
+  QLabel* patternsSet_ = nullptr;
   QChartView* strikesChart_ = nullptr;
   QChartView* bassChart_ = nullptr;
   QPushButton* exportBtn_ = nullptr;

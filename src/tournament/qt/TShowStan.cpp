@@ -139,7 +139,10 @@ void TShowStan::rebuildChart() {
   const std::vector<StandingsChartLine> lines = StandingsChartLines(t);
   const int days = DaysFished(t);
   auto* chart = new QChart();
-  chart->setTitle(days > 0 ? QString("Day Weights After Day %1").arg(days) : QString("No Day Weighed In Yet"));
+  // Titled as the window is once the tournament is over.
+  chart->setTitle(days <= 0                                ? QString("No Day Weighed In Yet")
+                  : t.standings.title == "Final Standings" ? QString("Final Standings: Day Weights")
+                                                           : QString("Day Weights After Day %1").arg(days));
   QFont titleFont = chart->titleFont();
   titleFont.setBold(true);
   titleFont.setPointSize(10);
@@ -160,12 +163,15 @@ void TShowStan::rebuildChart() {
   double heaviest = 0;
   for (const StandingsChartLine& l : lines)
     for (double w : l.dayWeights) heaviest = std::max(heaviest, w);
-  // Ticks every 5 pounds (10 above 30), the top tick above the heaviest day
-  // so its line clears the frame.
+  // Ticks every 5 pounds (10 above 30) from 0, the top tick above the
+  // heaviest day so its line clears the frame, and a little room below 0 so
+  // the points of a day without fish show whole above the axis.
   const double step = heaviest > 29.5 ? 10 : 5;
   const double top = std::max(step, std::ceil((heaviest + 0.5) / step) * step);
-  yAxis->setRange(0, top);
-  yAxis->setTickCount(static_cast<int>(top / step) + 1);
+  yAxis->setRange(-0.15 * step, top);
+  yAxis->setTickType(QValueAxis::TicksDynamic);
+  yAxis->setTickAnchor(0);
+  yAxis->setTickInterval(step);
   chart->addAxis(xAxis, Qt::AlignBottom);
   chart->addAxis(yAxis, Qt::AlignLeft);
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -16,10 +17,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsSimpleTextItem>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -28,6 +34,7 @@
 #include <cmath>
 
 #include "flow/OpenLake.h"
+#include "lake/LakeMap.h"
 #include "lake/qt/TLakeMap.h"
 #include "logbook/qt/LogbookControls.h"
 #include "logbook/qt/LogbookData.h"
@@ -220,6 +227,62 @@ TEST_F(LogbookWindow, ALogLockedByAnotherWriterIsReportedNotWaitedFor) {
   log.exec("ROLLBACK");
 }
 
+// At its first size, which never exceeds the screen, the window shows every
+// caption whole, gives each label, tab and button an Alt key of its own, shows
+// a catch's day, time, species, weight, outcome and fate without scrolling,
+// and the personal bests whole.
+TEST_F(LogbookWindow, OpensWithUniqueAltKeysAndTheKeyColumnsAndBestsInView) {
+  LogbookFile log(path);
+  FillFixtureLog(log);
+  log.close();
+  TLogbook w(g(), path, nullptr);
+  ASSERT_TRUE(w.ok());
+  w.show();
+  QApplication::processEvents();
+  const QSize screen = w.screen()->availableGeometry().size();
+  EXPECT_LE(w.frameGeometry().width(), screen.width());
+  EXPECT_LE(w.frameGeometry().height(), screen.height());
+
+  auto altKey = [](const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+      if (text[i] == '&') {
+        if (text[i + 1] != '&') return text[i + 1].toLower();
+        ++i;
+      }
+    return QChar();
+  };
+  QStringList captions;
+  for (QLabel* l : w.findChildren<QLabel*>()) captions << l->text();
+  for (QAbstractButton* b : w.findChildren<QAbstractButton*>()) captions << b->text();
+  for (int t = 0; t < w.tabs()->count(); ++t) captions << w.tabs()->tabText(t);
+  QMap<QChar, QString> owner;
+  for (const QString& caption : captions) {
+    const QChar key = altKey(caption);
+    if (key.isNull()) continue;
+    EXPECT_FALSE(owner.contains(key)) << "Alt+" << QString(key).toStdString() << ": " << owner.value(key).toStdString()
+                                      << " and " << caption.toStdString();
+    owner.insert(key, caption);
+  }
+  EXPECT_GE(owner.size(), 10);
+
+  for (int tab : {0, 1}) {
+    w.tabs()->setCurrentIndex(tab);
+    QApplication::processEvents();
+    for (QLabel* l : w.findChildren<QLabel*>())
+      if (l->isVisible()) {
+        EXPECT_LE(l->sizeHint().width(), l->width()) << l->text().toStdString();
+      }
+  }
+  w.tabs()->setCurrentIndex(0);
+  QApplication::processEvents();
+  int keyColumns = 0;
+  for (int c = LogbookTableModel::Day; c <= LogbookTableModel::Fate; ++c) keyColumns += w.table()->columnWidth(c);
+  EXPECT_LE(keyColumns, w.table()->viewport()->width());
+  EXPECT_LE(w.bests()->horizontalHeader()->length(), w.bests()->viewport()->width());
+  EXPECT_TRUE(w.grab().save(ScreenshotPath("logbook-first-size.png")));
+  w.closeBtn()->click();
+}
+
 TEST_F(LogbookWindow, TheTableFiltersAndSortsInSqlAndShowsThePersonalBests) {
   LogbookFile log(path);  // left open, as the game's own log is while playing
   FillFixtureLog(log);
@@ -331,17 +394,28 @@ TEST_F(LogbookWindow, ThePatternChartsShowStrikesPerCastAndBassPerHourByTheChose
   w.show();
   w.tabs()->setCurrentIndex(1);
   QApplication::processEvents();
+  // The bars and the groups' names from the top of the chart down.
   auto bars = [](QChartView* view) {
     std::vector<double> out;
     const auto series = view->chart()->series();
     if (series.size() != 1) return out;
-    QBarSet* set = qobject_cast<QBarSeries*>(series[0])->barSets().value(0);
-    for (int i = 0; set && i < set->count(); ++i) out.push_back(std::round(set->at(i) * 1000) / 1000);
+    QBarSet* set = qobject_cast<QAbstractBarSeries*>(series[0])->barSets().value(0);
+    for (int i = set ? set->count() - 1 : -1; i >= 0; --i) out.push_back(std::round(set->at(i) * 1000) / 1000);
     return out;
   };
   auto labels = [](QChartView* view) {
-    const auto axes = view->chart()->axes(Qt::Horizontal);
-    return axes.isEmpty() ? QStringList() : qobject_cast<QBarCategoryAxis*>(axes[0])->categories();
+    const auto axes = view->chart()->axes(Qt::Vertical);
+    QStringList out;
+    if (!axes.isEmpty())
+      for (const QString& l : qobject_cast<QBarCategoryAxis*>(axes[0])->categories()) out.prepend(l);
+    return out;
+  };
+  // The values written beside the bars.
+  auto values = [](QChartView* view) {
+    QStringList out;
+    for (QGraphicsItem* item : view->chart()->childItems())
+      if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) out << text->text();
+    return out;
   };
   auto group = [&](const char* name) { w.groupingBox()->setCurrentIndex(w.groupingBox()->findText(name)); };
   const struct {
@@ -381,6 +455,17 @@ TEST_F(LogbookWindow, ThePatternChartsShowStrikesPerCastAndBassPerHourByTheChose
     EXPECT_EQ(labels(w.strikesChart()), c.labels);
     EXPECT_EQ(bars(w.strikesChart()), c.strikesPerCast);
     EXPECT_EQ(bars(w.bassChart()), c.bassPerHour);
+    // Every value with two decimals, one per bar.
+    for (QChartView* view : {w.strikesChart(), w.bassChart()}) {
+      const QStringList shown = values(view);
+      EXPECT_EQ(shown.size(), c.labels.size());
+      for (const QString& v : shown)
+        EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d\\d$").match(v).hasMatch()) << v.toStdString();
+    }
+    EXPECT_EQ(w.patternsSet()->text(),
+              QString("Every cast on %1: %2 casts (the table's filters do not apply)")
+                  .arg(c.lake == std::string("All lakes") ? "all lakes" : w.lakeBox()->currentText())
+                  .arg(w.lakeBox()->currentIndex() == 0 ? 10 : 7));
   }
   w.lakeBox()->setCurrentIndex(0);
   group("Retrieve");
@@ -514,11 +599,23 @@ TEST(LogbookCatchLayer, MarksTheCatchesOfTheOpenLakeOverTheMapOnly) {
   {
     LogbookFile log(LogbookFilePath(g));
     FillFixtureLog(log, QString::fromStdString(g.lake.LakeChecksum));  // Cedar Fork's casts count as this lake's
+    // The panfish's cell gives up a heavy walleye too: still no bass there.
+    log.exec("UPDATE casts SET species = 6, weight = 7.0 WHERE cell_col = 60 AND cell_row = 70");
+    // A bass landed right at the weigh-in flag.
+    FixtureCast atFlag;
+    atFlag.tournament = 1;
+    atFlag.outcome = 8;
+    atFlag.species = 0;
+    atFlag.weight = 6.0;
+    atFlag.fate = 3;
+    atFlag.col = g.lake.WeighInCol;
+    atFlag.row = g.lake.WeighInRow;
+    log.addCast(atFlag);
   }
   TLakeMap map(g, form.get());
   map.setCatchSource(LogbookMapCatches(g));
-  map.show();  // the player said OK to making the map
-  map.resize(400, 400);
+  map.show();            // the player said OK to making the map
+  map.resize(400, 400);  // one window pixel per map pixel
   QApplication::processEvents();
   const QImage mapBefore = g.lake.LakeMapImage;
   const QByteArray fileBefore = Bytes(QString::fromStdString(g.lake.LakeMapPath));
@@ -531,18 +628,26 @@ TEST(LogbookCatchLayer, MarksTheCatchesOfTheOpenLakeOverTheMapOnly) {
 
   box->click();
   QApplication::processEvents();
-  std::vector<std::tuple<int, int, int, double>> marks;
-  for (const MapCatch& c : map.catchMarks()) marks.emplace_back(c.col, c.row, c.fish, c.heaviest);
+  std::vector<std::tuple<int, int, int, double, int, double>> marks;
+  for (const MapCatch& c : map.catchMarks())
+    if (c.col != g.lake.WeighInCol || c.row != g.lake.WeighInRow)
+      marks.emplace_back(c.col, c.row, c.fish, c.heaviest, c.bass, c.heaviestBass);
   std::sort(marks.begin(), marks.end());
-  EXPECT_EQ(marks, (std::vector<std::tuple<int, int, int, double>>{{40, 50, 2, 5.5}, {60, 70, 1, 2.0}}));
-  EXPECT_EQ(box->text(), "My Catches (3)");
+  EXPECT_EQ(marks, (std::vector<std::tuple<int, int, int, double, int, double>>{{40, 50, 2, 5.5, 2, 5.5},
+                                                                                {60, 70, 1, 7.0, 0, 0.0}}));
+  EXPECT_EQ(box->text(), "My Catches (4)");
   const QImage shown = map.grab().toImage();
   auto pixel = [&](int col, int row) {
-    return shown.pixelColor(static_cast<int>((col + 0.5) * map.width() / 200),
-                            static_cast<int>((row + 0.5) * map.height() / 200));
+    return shown.pixel(static_cast<int>((col + 0.5) * map.width() / 200),
+                       static_cast<int>((row + 0.5) * map.height() / 200));
   };
-  EXPECT_EQ(pixel(40, 50), QColor(0xe0, 0x20, 0x10));  // 5 pounds and more
-  EXPECT_EQ(pixel(60, 70), QColor(0xff, 0xb0, 0x00));
+  // Coloured by the bass alone, darker where several fish were landed.
+  EXPECT_EQ(pixel(40, 50), TLakeMap::bigBassColour().darker(120).rgb());
+  EXPECT_EQ(pixel(60, 70), TLakeMap::otherFishColour().rgb());
+  // The weigh-in flag stays on top of the catch landed there.
+  const int wx = MapPoint(g.lake.WeighInCol) + 1, wy = MapPoint(g.lake.WeighInRow) + 1;
+  EXPECT_EQ(shown.pixel(wx, wy), g.lake.LakeMapImage.pixel(wx, wy));
+  EXPECT_NE(shown.pixel(wx, wy), TLakeMap::bigBassColour().rgb());
   EXPECT_TRUE(shown.save(ScreenshotPath("logbook-catch-layer.png")));
   EXPECT_EQ(g.lake.LakeMapImage, mapBefore);
   EXPECT_EQ(Bytes(QString::fromStdString(g.lake.LakeMapPath)), fileBefore);
