@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTextLayout>
 #include <QTimer>
+#include <QValueAxis>
 #include <algorithm>
 
 #include "flow/OpenLake.h"
@@ -210,6 +211,15 @@ TEST_F(DayWindows, TheStandingsChartDrawsALinePerLeaderAndThePlayer) {
 
   QChart* chart = w.chartView()->chart();
   EXPECT_EQ(chart->title(), "Day Weights After Day 2");
+  // Room below 0 pounds, the ticks still at 0, 5, 10...: a day without fish
+  // shows its points whole above the axis.
+  const QList<QAbstractAxis*> valueAxes = chart->axes(Qt::Vertical);
+  ASSERT_EQ(valueAxes.size(), 1);
+  auto* pounds = qobject_cast<QValueAxis*>(valueAxes[0]);
+  ASSERT_NE(pounds, nullptr);
+  EXPECT_LT(pounds->min(), 0);
+  EXPECT_GT(pounds->min(), -1.5);
+  EXPECT_EQ(pounds->tickAnchor(), 0);
   const std::vector<StandingsChartLine> lines = StandingsChartLines(g().tour);
   const QList<QAbstractSeries*> series = chart->series();
   ASSERT_EQ(series.size(), static_cast<qsizetype>(lines.size()));
@@ -232,6 +242,10 @@ TEST_F(DayWindows, TheStandingsChartDrawsALinePerLeaderAndThePlayer) {
   EXPECT_DOUBLE_EQ(qobject_cast<QLineSeries*>(series.back())->points()[1].y(), 3.1);
   EXPECT_GT(playerPen, widestOther);
   EXPECT_TRUE(w.grab().save(ScreenshotPath("standings-chart.png")));
+  // Once the standings are final, the chart says so as the window does.
+  g().tour.standings.title = "Final Standings";
+  w.syncFromGame();
+  EXPECT_EQ(w.chartView()->chart()->title(), "Final Standings: Day Weights");
 
   w.chartBtn()->click();
   EXPECT_TRUE(w.grid()->isVisible());
