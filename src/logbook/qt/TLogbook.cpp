@@ -48,6 +48,10 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
   return l;
 }
 
+// The narrowest window that shows the bests beside the table and the two
+// charts side by side.
+constexpr int kSideBySideWidth = 1000;
+
 // The widest a table column starts (the player may drag it wider).
 constexpr int kWidestColumn = 220;
 
@@ -58,6 +62,15 @@ QString Count(qint64 n) {
 // The figure a bar stands for, always with two decimals ("0.30", "4.90").
 QString Figure(double v) {
   return QString::number(v, 'f', 2);
+}
+
+// A group's name short enough for the chart's axis: without the examples a
+// bait category gives in brackets or with "Etc." ("Soft Jerk Baits").
+QString ChartName(const QString& name) {
+  QString s = name;
+  if (const qsizetype open = s.indexOf(" ("); open > 0 && s.endsWith(')')) s.truncate(open);
+  if (s.endsWith(" Etc.")) s.chop(5);
+  return s;
 }
 
 // A chart of horizontal bars, one per group, the first group on top: the
@@ -89,7 +102,7 @@ QChart* BarChart(const QString& title, const QString& axisTitle, const QString& 
     *set << v;
     values.push_back(v);
     top = std::max(top, v);
-    labels << QString("%1 (%2)").arg(g->label, Count(g->casts));
+    labels << QString("%1 (%2)").arg(ChartName(g->label), Count(g->casts));
   }
   auto* series = new QHorizontalBarSeries();
   series->append(set);
@@ -209,7 +222,7 @@ void TLogbook::build() {
 
   // The bests beside the table where the window is wide, under it where it
   // is not, so the table keeps room for a catch's first columns.
-  auto* split = new QSplitter(width() >= 1000 ? Qt::Horizontal : Qt::Vertical, casts);
+  auto* split = new QSplitter(width() >= kSideBySideWidth ? Qt::Horizontal : Qt::Vertical, casts);
   table_ = new QTableView(split);
   table_->setObjectName("CastTable");
   table_->setSortingEnabled(true);
@@ -268,10 +281,11 @@ void TLogbook::build() {
   bassChart_->setObjectName("BassChart");
   bassChart_->setRenderHint(QPainter::Antialiasing);
   // Side by side: each chart's bars run across, under the full group names.
-  auto* chartsRow = new QHBoxLayout();
-  chartsRow->addWidget(strikesChart_, 1);
-  chartsRow->addWidget(bassChart_, 1);
-  patternsLayout->addLayout(chartsRow, 1);
+  // one above the other where the window is narrow.
+  chartsRow_ = new QBoxLayout(QBoxLayout::LeftToRight);
+  chartsRow_->addWidget(strikesChart_, 1);
+  chartsRow_->addWidget(bassChart_, 1);
+  patternsLayout->addLayout(chartsRow_, 1);
   tabs_->addTab(patterns, "&Patterns");
 
   auto* buttons = new QHBoxLayout();
@@ -296,6 +310,11 @@ void TLogbook::build() {
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
     if (tab == 1 && chartsStale_) redrawCharts();
   });
+}
+
+void TLogbook::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  chartsRow_->setDirection(width() >= kSideBySideWidth ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void TLogbook::fillChoices() {

@@ -12,6 +12,7 @@
 
 #include "logbook/qt/LogbookData.h"
 
+class QBoxLayout;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -64,6 +65,10 @@ class TLogbook : public QDialog {
   // Redraws the pattern charts for the grouping and lake chosen now.
   void redrawCharts();
 
+ protected:
+  // Lays the charts side by side or one above the other, as the width allows.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void build();
   void fillChoices();
@@ -88,6 +93,7 @@ class TLogbook : public QDialog {
   QLabel* patternsSet_ = nullptr;
   QChartView* strikesChart_ = nullptr;
   QChartView* bassChart_ = nullptr;
+  QBoxLayout* chartsRow_ = nullptr;
   QPushButton* exportBtn_ = nullptr;
   QPushButton* closeBtn_ = nullptr;
   bool chartsStale_ = true;
