@@ -1,5 +1,6 @@
 #include "logbook/qt/TLogbook.h"
 
+#include <QAbstractItemView>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
@@ -206,15 +207,19 @@ void TLogbook::build() {
   speciesBox_ = Choice(casts, "SpeciesBox");
   retrieveBox_ = Choice(casts, "RetrieveBox");
   categoryBox_ = Choice(casts, "CategoryBox");
+  // Some bait categories have long names: the box stays narrow enough for
+  // the row, its list shows them whole.
+  categoryBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  categoryBox_->setMinimumContentsLength(12);
   filters->addWidget(Caption("&Show:", outcomeBox_, casts));
   filters->addWidget(outcomeBox_);
-  filters->addSpacing(12);
+  filters->addSpacing(6);
   filters->addWidget(Caption("Spec&ies:", speciesBox_, casts));
   filters->addWidget(speciesBox_);
-  filters->addSpacing(12);
+  filters->addSpacing(6);
   filters->addWidget(Caption("&Retrieve:", retrieveBox_, casts));
   filters->addWidget(retrieveBox_);
-  filters->addSpacing(12);
+  filters->addSpacing(6);
   filters->addWidget(Caption("C&ategory:", categoryBox_, casts));
   filters->addWidget(categoryBox_);
   filters->addStretch(1);
@@ -248,8 +253,10 @@ void TLogbook::build() {
   bestsLayout->addWidget(bests_);
   split->addWidget(table_);
   split->addWidget(bestsBox);
-  split->setStretchFactor(0, 1);
-  split->setStretchFactor(1, 0);
+  // Beside the table the bests keep their width; under it they give up
+  // height with the table when the window shrinks.
+  split->setStretchFactor(0, split->orientation() == Qt::Horizontal ? 1 : 3);
+  split->setStretchFactor(1, split->orientation() == Qt::Horizontal ? 0 : 1);
   split->setChildrenCollapsible(false);
   castsLayout->addWidget(split, 1);
   // What the table holds under its filters.
@@ -336,6 +343,7 @@ void TLogbook::fillChoices() {
 
   categoryBox_->addItem("Any category", QString());
   for (const QString& c : LoggedCategories(db)) categoryBox_->addItem(c, c);
+  categoryBox_->view()->setMinimumWidth(categoryBox_->view()->sizeHintForColumn(0) + 24);
 }
 
 LogbookFilter TLogbook::filter() const {
@@ -388,7 +396,11 @@ void TLogbook::fillBests() {
   } else {
     const int rows = bests_->horizontalHeader()->height() + 2 * bests_->frameWidth() + m.top() + m.bottom() + 24 +
                      bests_->verticalHeader()->defaultSectionSize() * std::max(1, bests_->rowCount());
-    split->setSizes({std::max(150, height() - rows), rows});
+    // The table keeps most of the height; the bests scroll past two fifths.
+    // (the height left by the lake, tabs, filters, counts and buttons).
+    const int room = std::max(300, height() - 190);
+    const int bests = std::min(rows, room * 2 / 5);
+    split->setSizes({room - bests, bests});
   }
 }
 
