@@ -263,6 +263,18 @@ std::string FindWindow(const std::string& pattern) {
   return ids.substr(0, ids.find('\n'));
 }
 
+// The names of the visible windows, for a failure's message.
+std::string VisibleWindows() {
+  std::string names;
+  std::string ids = Xdo({"search", "--onlyvisible", "--name", "."});
+  for (size_t p = 0; p < ids.size();) {
+    const size_t end = std::min(ids.find('\n', p), ids.size());
+    names += "[" + Xdo({"getwindowname", QString::fromStdString(ids.substr(p, end - p))}) + "] ";
+    p = end + 1;
+  }
+  return names;
+}
+
 // Activates a window and presses keys there.
 void KeysTo(const std::string& window, const QStringList& keys) {
   Xdo({"windowactivate", "--sync", QString::fromStdString(window)});
@@ -286,24 +298,26 @@ TEST(X11Process, AGameKilledMidTournamentIsOfferedAtTheNextStartAndContinues) {
     GameProcess first(program, {dir.filePath("CedarFork.LAK")});
     ASSERT_TRUE(first.p.waitForStarted(10000));
     // The entry form is answered; play starts and the autosave is written.
-    bool entered = false;
+    // Keys typed before the form takes the focus are lost, so the name is
+    // typed again (over what the field holds) while the form stays up.
+    QElapsedTimer sinceTyped;
     ASSERT_TRUE(RunUntil(
         [&] {
-          if (!entered) {
-            const std::string form = FindWindow("Tournament Entry Form");
-            if (!form.empty()) {
-              Xdo({"windowactivate", "--sync", QString::fromStdString(form)});
-              RunFor(200);
-              Xdo({"type", "--delay", "20", "Casey Brook"});
-              Xdo({"key", "Return"});
-              entered = true;
-            }
+          const std::string form = FindWindow("Tournament Entry Form");
+          if (!form.empty() && (!sinceTyped.isValid() || sinceTyped.elapsed() > 3000)) {
+            Xdo({"windowactivate", "--sync", QString::fromStdString(form)});
+            RunFor(200);
+            Xdo({"key", "--clearmodifiers", "ctrl+a"});
+            Xdo({"type", "--delay", "20", "Casey Brook"});
+            Xdo({"key", "Return"});
+            sinceTyped.start();
           }
           return FileExists(autosave);
         },
-        30000))
+        45000))
         << "no autosave was written";
-    ASSERT_FALSE(FindWindow("Mode: Novice  DAY 1").empty());
+    // The caption reaches the X server a moment after the file is written.
+    ASSERT_TRUE(RunUntil([] { return !FindWindow("Mode: Novice  DAY 1").empty(); }, 10000));
     first.p.kill();  // SIGKILL: no shutdown runs
     ASSERT_TRUE(first.p.waitForFinished(5000));
   }
@@ -314,13 +328,37 @@ TEST(X11Process, AGameKilledMidTournamentIsOfferedAtTheNextStartAndContinues) {
   // The question, in its own box titled as the game; Return is Yes.
   std::string box;
   ASSERT_TRUE(RunUntil([&] { return !(box = FindWindow("^Lurewick *$")).empty(); }, 30000)) << "no question";
-  KeysTo(box, {"Return"});
-  ASSERT_TRUE(RunUntil([] { return !FindWindow("Cedar Fork Reservoir - Mode: Novice  DAY 1").empty(); }, 30000))
+  // Return is pressed again while the box stays up (a key sent before the
+  // box took the focus is lost).
+  QElapsedTimer sincePressed;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const std::string open = FindWindow("^Lurewick *$");
+        if (!open.empty() && (!sincePressed.isValid() || sincePressed.elapsed() > 3000)) {
+          KeysTo(open, {"Return"});
+          sincePressed.start();
+        }
+        return !FindWindow("Cedar Fork Reservoir - Mode: Novice  DAY 1").empty();
+      },
+      45000))
       << "the tournament did not continue";
   EXPECT_TRUE(FileExists(autosave));
-  // A normal close removes it.
-  KeysTo(FindWindow("Cedar Fork Reservoir - Mode: Novice"), {"alt+F4"});
-  EXPECT_TRUE(second.p.waitForFinished(20000)) << "the game did not close";
+  // A normal close removes it. Alt+F4 goes again while the game runs: a key
+  // sent while the day's banner still holds the focus closes nothing.
+  QElapsedTimer sinceClosed;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        if (second.p.state() == QProcess::NotRunning) return true;
+        if (!sinceClosed.isValid() || sinceClosed.elapsed() > 3000) {
+          const std::string main = FindWindow("Cedar Fork Reservoir - Mode: Novice");
+          if (!main.empty()) KeysTo(main, {"alt+F4"});
+          sinceClosed.start();
+        }
+        return false;
+      },
+      30000))
+      << "the game did not close; windows: " << VisibleWindows();
+  second.p.waitForFinished(5000);
   EXPECT_EQ(second.p.exitStatus(), QProcess::NormalExit) << second.p.readAllStandardError().toStdString();
   EXPECT_FALSE(FileExists(autosave));
 }

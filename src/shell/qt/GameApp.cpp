@@ -95,6 +95,11 @@ bool GameApp::start(const QString& gameFolder) {
 
 int GameApp::run(const QString& gameFolder) {
   if (!start(gameFolder)) return 0;
+  // Start-up runs the first events itself (the window's first showing, a lake
+  // or an interrupted tournament opened then): a player who closed the game
+  // meanwhile has ended it, and the main loop would wait for a window that is
+  // gone.
+  if (main_ == nullptr || !main_->isVisible()) return 0;
   return QApplication::exec();
 }
 
