@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 
@@ -251,27 +252,6 @@ std::vector<PersonalBest> PersonalBests(const QSqlDatabase& db) {
   return out;
 }
 
-namespace {
-
-// The game time of each cast, measured once for the connection into a
-// table of its own (the connection's temporary database: the log itself is
-// never written): the time to the next cast of the same day, at most ten
-// minutes; the day's last cast until the day's end, at most ten minutes.
-// Measured over every cast of the day, so a cast the filter leaves out still
-// ends the one before it.
-bool MeasureCastTimes(const QSqlDatabase& db) {
-  QSqlQuery q(db);
-  if (q.exec("SELECT 1 FROM temp.sqlite_master WHERE name = 'cast_time'") && q.next()) return true;
-  q.finish();
-  return q.exec("CREATE TEMP TABLE cast_time(id INTEGER PRIMARY KEY, spent INTEGER NOT NULL)") &&
-         q.exec(QString("INSERT INTO temp.cast_time SELECT id, MAX(0, MIN(%1, COALESCE(LEAD(clock) OVER "
-                        "(PARTITION BY tournament, day ORDER BY clock, id), %2) - clock)) FROM casts")
-                    .arg(kLongestCastSeconds)
-                    .arg(kDaySecondsTotal));
-}
-
-}  // namespace
-
 QString PatternGroupingName(PatternGrouping g) {
   switch (g) {
     case PatternGrouping::Retrieve:
@@ -294,59 +274,118 @@ QString PatternGroupingName(PatternGrouping g) {
   return {};
 }
 
-std::vector<PatternGroup> PatternGroups(const QSqlDatabase& db, PatternGrouping g, const LogbookFilter& f) {
-  // The group's key and, for the bait categories, the drawer's name.
-  QString key;
-  QString label = "NULL";
-  switch (g) {
-    case PatternGrouping::Retrieve:
-      key = "c.retrieve";
-      break;
-    case PatternGrouping::Category:
-      key = "c.drawer";
-      label = "c.category";
-      break;
-    case PatternGrouping::Cover:
-      key = "c.cover <> 0";
-      break;
-    case PatternGrouping::DepthBand:
-      key = "MIN(MAX(c.depth, 0) / 5, 4)";
-      break;
-    case PatternGrouping::Hour:
-      key = "MIN(MAX(c.clock, 0) / 3600, 7)";
-      break;
-    case PatternGrouping::Sky:
-      key = "c.sky";
-      break;
-    case PatternGrouping::Clarity:
-      key = "c.clarity";
-      break;
-    case PatternGrouping::WaterTemp:
-      key = "c.water_temp / 5 * 5";
-      break;
+PatternCasts ReadPatternCasts(const QSqlDatabase& db, const LogbookFilter& f) {
+  PatternCasts out;
+  const SqlWhere w = FilterWhere(f);
+  // The small codes of a cast travel packed in one number (a hundred
+  // thousand casts are read in a fraction of the time of a column each):
+  // retrieve, drawer, sky and clarity in four bits each, then the cover,
+  // strike and bass flags.
+  QSqlQuery q = Prepared(db,
+                         QString("SELECT c.tournament, c.day, c.clock, (c.retrieve & 15) | ((c.drawer & 15) << 4) | "
+                                 "((c.sky & 15) << 8) | ((c.clarity & 15) << 12) | ((c.cover <> 0) << 16) | "
+                                 "((c.struck <> 0) << 17) | "
+                                 "((c.outcome = %1 AND COALESCE(c.species BETWEEN 0 AND 2, 0)) << 18), "
+                                 "c.depth, c.water_temp")
+                                 .arg(kLanded) +
+                             kFromCasts + "WHERE " + w.clause,
+                         w.values);
+  if (!q.exec()) return out;
+  struct When {
+    qint64 tournament;
+    int day;
+  };
+  std::vector<When> when;
+  while (q.next()) {
+    when.push_back({q.value(0).toLongLong(), q.value(1).toInt()});
+    const int packed = q.value(3).toInt();
+    PatternCast c;
+    c.clock = q.value(2).toInt();
+    c.retrieve = static_cast<std::int16_t>(packed & 15);
+    c.drawer = static_cast<std::int16_t>((packed >> 4) & 15);
+    c.sky = static_cast<std::int16_t>((packed >> 8) & 15);
+    c.clarity = static_cast<std::int16_t>((packed >> 12) & 15);
+    c.cover = (packed >> 16) & 1;
+    c.struck = (packed >> 17) & 1;
+    c.bass = (packed >> 18) & 1;
+    c.depth = static_cast<std::int16_t>(q.value(4).toInt());
+    c.waterTemp = static_cast<std::int16_t>(q.value(5).toInt());
+    out.casts.push_back(c);
+  }
+  // The game time of each cast: until the next cast of the same day, at
+  // most ten minutes; the day's last cast until the day's end, at most ten
+  // minutes. A run across the lake between two casts is no fishing time.
+  // (The casts come in the order they were logged; among casts of one
+  // second that order stands.)
+  std::vector<size_t> order(out.casts.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    if (when[a].tournament != when[b].tournament) return when[a].tournament < when[b].tournament;
+    if (when[a].day != when[b].day) return when[a].day < when[b].day;
+    return out.casts[a].clock < out.casts[b].clock;
+  });
+  for (size_t k = 0; k < order.size(); ++k) {
+    PatternCast& c = out.casts[order[k]];
+    int next = kDaySecondsTotal;
+    if (k + 1 < order.size()) {
+      const size_t n = order[k + 1];
+      if (when[n].tournament == when[order[k]].tournament && when[n].day == when[order[k]].day)
+        next = out.casts[n].clock;
+    }
+    c.spent = std::clamp(next - c.clock, 0, kLongestCastSeconds);
+  }
+  // Each drawer's name, as its casts give it.
+  QSqlQuery names = Prepared(
+      db, QString("SELECT c.drawer, MIN(c.category)") + kFromCasts + "WHERE " + w.clause + " GROUP BY c.drawer",
+      w.values);
+  if (names.exec())
+    while (names.next()) out.categories[names.value(0).toInt()] = names.value(1).toString();
+  return out;
+}
+
+std::vector<PatternGroup> PatternGroups(const PatternCasts& casts, PatternGrouping g) {
+  // The group's key of a cast, as the charts order them.
+  auto keyOf = [g](const PatternCast& c) -> int {
+    switch (g) {
+      case PatternGrouping::Retrieve:
+        return c.retrieve;
+      case PatternGrouping::Category:
+        return c.drawer;
+      case PatternGrouping::Cover:
+        return c.cover ? 1 : 0;
+      case PatternGrouping::DepthBand:
+        return std::min(std::max<int>(c.depth, 0) / 5, 4);
+      case PatternGrouping::Hour:
+        return std::min(std::max(c.clock, 0) / 3600, 7);
+      case PatternGrouping::Sky:
+        return c.sky;
+      case PatternGrouping::Clarity:
+        return c.clarity;
+      case PatternGrouping::WaterTemp:
+        return c.waterTemp / 5 * 5;
+    }
+    return 0;
+  };
+  std::map<int, PatternGroup> byKey;
+  for (const PatternCast& c : casts.casts) {
+    PatternGroup& group = byKey[keyOf(c)];
+    ++group.casts;
+    group.strikes += c.struck ? 1 : 0;
+    group.bass += c.bass ? 1 : 0;
+    group.hours += c.spent / 3600.0;
   }
   std::vector<PatternGroup> out;
-  if (!MeasureCastTimes(db)) return out;
-  const SqlWhere w = FilterWhere(f);
-  const QString sql = QString(
-                          "SELECT %1 AS k, MIN(%2), COUNT(*), SUM(c.struck), "
-                          "SUM(c.outcome = %3 AND c.species BETWEEN 0 AND 2), SUM(COALESCE(s.spent, 0))")
-                          .arg(key, label)
-                          .arg(kLanded) +
-                      kFromCasts + "LEFT JOIN temp.cast_time s ON s.id = c.id WHERE " + w.clause +
-                      " GROUP BY k ORDER BY k";
-  QSqlQuery q = Prepared(db, sql, w.values);
-  if (!q.exec()) return out;
-  while (q.next()) {
-    const int k = q.value(0).toInt();
-    PatternGroup group;
+  out.reserve(byKey.size());
+  for (auto& [k, group] : byKey) {
     switch (g) {
       case PatternGrouping::Retrieve:
         group.label = RetrieveName(k);
         break;
-      case PatternGrouping::Category:
-        group.label = q.value(1).toString();
+      case PatternGrouping::Category: {
+        const auto name = casts.categories.find(k);
+        group.label = name == casts.categories.end() ? QString() : name->second;
         break;
+      }
       case PatternGrouping::Cover:
         group.label = WaterName(k);
         break;
@@ -366,13 +405,13 @@ std::vector<PatternGroup> PatternGroups(const QSqlDatabase& db, PatternGrouping 
         group.label = QString("%1-%2\u00B0F").arg(k).arg(k + 4);
         break;
     }
-    group.casts = q.value(2).toLongLong();
-    group.strikes = q.value(3).toLongLong();
-    group.bass = q.value(4).toLongLong();
-    group.hours = q.value(5).toDouble() / 3600.0;
-    out.push_back(group);
+    out.push_back(std::move(group));
   }
   return out;
+}
+
+std::vector<PatternGroup> PatternGroups(const QSqlDatabase& db, PatternGrouping g, const LogbookFilter& f) {
+  return PatternGroups(ReadPatternCasts(db, f), g);
 }
 
 std::vector<CatchCell> CatchCells(const QSqlDatabase& db, const QString& lakeChecksum) {

@@ -9,6 +9,8 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
+#include <cstdint>
+#include <map>
 #include <vector>
 
 namespace lwk {
@@ -117,10 +119,26 @@ struct PatternGroup {
   double strikesPerCast() const { return casts > 0 ? static_cast<double>(strikes) / static_cast<double>(casts) : 0; }
   double bassPerHour() const { return hours > 0 ? static_cast<double>(bass) / hours : 0; }
 };
+// One cast as the pattern charts group it.
+struct PatternCast {
+  std::int16_t retrieve = 0, drawer = 0, depth = 0, sky = 0, clarity = 0, waterTemp = 0;
+  std::int32_t clock = 0;  // seconds of the day used when the line went out
+  std::int32_t spent = 0;  // game seconds it counts as fishing
+  bool cover = false, struck = false, bass = false;
+};
+// The casts a filter keeps, read with one query so that every grouping of
+// them is counted in memory: switching the grouping reads nothing again.
+// Each cast's time runs to the next cast the filter keeps on that day: the
+// charts filter by lake only, which keeps whole days.
+struct PatternCasts {
+  std::vector<PatternCast> casts;
+  std::map<int, QString> categories;  // a drawer's name by its number
+};
+PatternCasts ReadPatternCasts(const QSqlDatabase& db, const LogbookFilter& f);
 // The groups in their natural order (retrieves by code, depth shallow first,
-// ...), computed with one GROUP BY; only groups with casts appear. The casts'
-// times are measured once per connection, on the first call (a reader lives
-// as long as its window, while no cast is made).
+// ...); only groups with casts appear.
+std::vector<PatternGroup> PatternGroups(const PatternCasts& casts, PatternGrouping g);
+// The same from the log: the casts read, then grouped.
 std::vector<PatternGroup> PatternGroups(const QSqlDatabase& db, PatternGrouping g, const LogbookFilter& f);
 
 // The cells of one lake (by its checksum) where fish were landed: how many

@@ -410,12 +410,16 @@ void TLogbook::redrawCharts() {
   // The patterns of the chosen lake (or of all), over every cast logged there.
   LogbookFilter f;
   f.lake = lakeBox_->currentData().toString();
-  const std::vector<PatternGroup> groups = PatternGroups(reader_->db(), grouping, f);
+  if (patternLake_ != f.lake) {
+    patternCasts_ = ReadPatternCasts(reader_->db(), f);
+    patternLake_ = f.lake;
+  }
+  const std::vector<PatternGroup> groups = PatternGroups(patternCasts_, grouping);
   const QString name = PatternGroupingName(grouping);
   const QString lake = f.lake.isEmpty() ? QString("all lakes") : f.lake;
-  const LogbookCounts n = CountCasts(reader_->db(), f);
+  const auto casts = static_cast<qint64>(patternCasts_.casts.size());
   patternsSet_->setText(QString("Every cast on %1: %2 %3 (the table's filters do not apply)")
-                            .arg(lake, Count(n.casts), n.casts == 1 ? "cast" : "casts"));
+                            .arg(lake, Count(casts), casts == 1 ? "cast" : "casts"));
   SetChart(strikesChart_, BarChart(QString("Strikes per cast by %1, %2").arg(name.toLower(), lake), "Strikes per cast",
                                    name, groups, &PatternGroup::strikesPerCast, QColor(0x2a, 0x6f, 0xb5)));
   SetChart(bassChart_, BarChart(QString("Bass landed per game hour by %1, %2").arg(name.toLower(), lake),

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 #include "logbook/qt/LogbookData.h"
 
@@ -97,6 +98,10 @@ class TLogbook : public QDialog {
   QPushButton* exportBtn_ = nullptr;
   QPushButton* closeBtn_ = nullptr;
   bool chartsStale_ = true;
+  // The casts of the lake the charts show (empty name: every lake), read
+  // once per lake chosen: a change of grouping only counts them again.
+  std::optional<QString> patternLake_;
+  PatternCasts patternCasts_;
 };
 
 // The help menu's "Angler's Logbook": the window over the player's log,
