@@ -13,15 +13,12 @@ void WireLogbookControls(Game& game, TForm1& form) {
 
 MapCatchSource LogbookMapCatches(Game& game) {
   return [&game](const std::string& lakeChecksum, std::string* note) {
-    std::vector<MapCatch> out;
     const LogbookReader reader(LogbookFilePath(game));
     if (!reader.ok()) {
       if (note) *note = QString(reader.error()).replace('\r', ' ').toStdString();
-      return out;
+      return std::vector<MapCatch>{};
     }
-    for (const CatchCell& c : CatchCells(reader.db(), QString::fromStdString(lakeChecksum)))
-      out.push_back({c.col, c.row, c.fish, c.heaviest, c.bass, c.heaviestBass});
-    return out;
+    return CatchCells(reader.db(), QString::fromStdString(lakeChecksum));
   };
 }
 

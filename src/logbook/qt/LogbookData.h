@@ -13,6 +13,8 @@
 #include <map>
 #include <vector>
 
+#include "lake/qt/TLakeMap.h"
+
 namespace lwk {
 
 class Game;
@@ -141,17 +143,10 @@ std::vector<PatternGroup> PatternGroups(const PatternCasts& casts, PatternGroupi
 // The same from the log: the casts read, then grouped.
 std::vector<PatternGroup> PatternGroups(const QSqlDatabase& db, PatternGrouping g, const LogbookFilter& f);
 
-// The cells of one lake (by its checksum) where fish were landed: how many
-// and the heaviest, and how many bass (largemouth, smallmouth, spotted) and
-// the heaviest of those.
-struct CatchCell {
-  int col = 0;
-  int row = 0;
-  int fish = 0;
-  double heaviest = 0;
-  int bass = 0;
-  double heaviestBass = 0;
-};
+// The cells of one lake (by its checksum) where fish were landed, as the
+// lake map marks them: how many and the heaviest, and how many bass
+// (largemouth, smallmouth, spotted) and the heaviest of those.
+using CatchCell = MapCatch;
 std::vector<CatchCell> CatchCells(const QSqlDatabase& db, const QString& lakeChecksum);
 
 // A CSV field: quoted when it holds a comma, a quote or a line break, its
