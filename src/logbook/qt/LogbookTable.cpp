@@ -6,7 +6,7 @@ namespace lwk {
 
 namespace {
 
-struct ColumnSpec {
+struct TableColumn {
   const char* heading;
   const char* select;  // what the query reads
   const char* order;   // what the column sorts by
@@ -14,7 +14,7 @@ struct ColumnSpec {
 
 // The log's id is the order of logging: "Logged" sorts by it, and every sort
 // falls back on it, so the rows of a sort never change places between runs.
-constexpr ColumnSpec kColumns[LogbookTableModel::ColumnCount] = {
+constexpr TableColumn kColumns[LogbookTableModel::ColumnCount] = {
     {"Day", "c.day", "c.day"},
     {"Time", "c.clock", "c.clock"},
     {"Species", "c.species", "c.species"},
@@ -56,7 +56,7 @@ void LogbookTableModel::sort(int column, Qt::SortOrder order) {
 
 void LogbookTableModel::requery() {
   QStringList select;
-  for (const ColumnSpec& c : kColumns) select << c.select;
+  for (const TableColumn& c : kColumns) select << c.select;
   const SqlWhere w = FilterWhere(filter_);
   const char* direction = sortOrder_ == Qt::AscendingOrder ? " ASC" : " DESC";
   QString sql = "SELECT " + select.join(", ") + " FROM casts c JOIN tournaments t ON t.id = c.tournament WHERE " +

@@ -214,7 +214,7 @@ void TLogbook::build() {
   filters->addWidget(Caption("&Show:", outcomeBox_, casts));
   filters->addWidget(outcomeBox_);
   filters->addSpacing(6);
-  filters->addWidget(Caption("Spec&ies:", speciesBox_, casts));
+  filters->addWidget(Caption("&Fish:", speciesBox_, casts));
   filters->addWidget(speciesBox_);
   filters->addSpacing(6);
   filters->addWidget(Caption("&Retrieve:", retrieveBox_, casts));
