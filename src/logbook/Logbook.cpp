@@ -151,67 +151,79 @@ std::optional<qint64> Logbook::tournamentFor(const PlaySession& s, int day) {
   return tournament_;
 }
 
+bool Logbook::begin() {
+  if (failed_) return false;
+  if (db_.transaction()) return true;
+  fail(Why(db_.lastError()));
+  return false;
+}
+
+bool Logbook::insert(const QString& sql, const QVariantList& values) {
+  QSqlQuery q(db_);
+  q.prepare(sql);
+  for (const QVariant& v : values) q.addBindValue(v);
+  if (!q.exec()) {
+    fail(Why(q.lastError()));
+    return false;
+  }
+  if (!db_.commit()) {
+    fail(Why(db_.lastError()));
+    return false;
+  }
+  return true;
+}
+
 void Logbook::CastMade(const CastEvent& e) {
-  if (failed_) return;
-  if (!db_.transaction()) return fail(Why(db_.lastError()));
+  if (!begin()) return;
   const std::optional<qint64> t = tournamentFor(e.session, e.day);
   if (!t) return;
-  QSqlQuery q(db_);
-  q.prepare(QStringLiteral(
+  const QString sql = QStringLiteral(
       "INSERT INTO casts(tournament, day, clock, logged, rod, drawer, bait, colour, retrieve, rod_name, category, "
       "bait_name, colour_name, cell_col, cell_row, tile, cover, depth, air_temp, water_temp, sky, wind_speed, "
       "wind_dir, clarity, formula, outcome, struck, species, weight, fate, reason) "
-      "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+      "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   const bool landed = e.outcome == CastOutcome::Landed;
-  const QVariant values[] = {*t,
-                             e.day,
-                             e.clock,
-                             Now(),
-                             e.rod,
-                             e.drawer,
-                             e.bait,
-                             e.colour,
-                             e.retrieve,
-                             Text(e.rodName),
-                             Text(e.category),
-                             Text(e.baitName),
-                             Text(e.colourName),
-                             e.cellCol,
-                             e.cellRow,
-                             e.tile,
-                             e.cover ? 1 : 0,
-                             e.depth,
-                             e.airTemp,
-                             e.waterTemp,
-                             e.sky,
-                             e.windSpeed,
-                             e.windDir,
-                             e.clarity,
-                             e.formula ? 1 : 0,
-                             static_cast<int>(e.outcome),
-                             e.struck ? 1 : 0,
-                             OrNull(landed, e.species),
-                             OrNull(landed, e.weight),
-                             OrNull(landed && e.fate != CatchFate::None, static_cast<int>(e.fate)),
-                             OrNull(e.reason != NoStrikeReason::None, static_cast<int>(e.reason))};
-  for (const QVariant& v : values) q.addBindValue(v);
-  if (!q.exec()) return fail(Why(q.lastError()));
-  if (!db_.commit()) return fail(Why(db_.lastError()));
+  insert(sql, {*t,
+               e.day,
+               e.clock,
+               Now(),
+               e.rod,
+               e.drawer,
+               e.bait,
+               e.colour,
+               e.retrieve,
+               Text(e.rodName),
+               Text(e.category),
+               Text(e.baitName),
+               Text(e.colourName),
+               e.cellCol,
+               e.cellRow,
+               e.tile,
+               e.cover ? 1 : 0,
+               e.depth,
+               e.airTemp,
+               e.waterTemp,
+               e.sky,
+               e.windSpeed,
+               e.windDir,
+               e.clarity,
+               e.formula ? 1 : 0,
+               static_cast<int>(e.outcome),
+               e.struck ? 1 : 0,
+               OrNull(landed, e.species),
+               OrNull(landed, e.weight),
+               OrNull(landed && e.fate != CatchFate::None, static_cast<int>(e.fate)),
+               OrNull(e.reason != NoStrikeReason::None, static_cast<int>(e.reason))});
 }
 
 void Logbook::WeighedIn(const WeighInEvent& e) {
-  if (failed_) return;
-  if (!db_.transaction()) return fail(Why(db_.lastError()));
+  if (!begin()) return;
   const std::optional<qint64> t = tournamentFor(e.session, e.day);
   if (!t) return;
-  QSqlQuery q(db_);
-  q.prepare(QStringLiteral(
-      "INSERT INTO weighins(tournament, day, fish, weight, penalty, place, logged) VALUES(?, ?, ?, ?, ?, ?, ?)"));
-  for (const QVariant& v : {QVariant(*t), QVariant(e.day), QVariant(e.fish), QVariant(e.weight), QVariant(e.penalty),
-                            QVariant(e.place), QVariant(Now())})
-    q.addBindValue(v);
-  if (!q.exec()) return fail(Why(q.lastError()));
-  if (!db_.commit()) return fail(Why(db_.lastError()));
+  if (!insert(QStringLiteral("INSERT INTO weighins(tournament, day, fish, weight, penalty, place, logged) "
+                             "VALUES(?, ?, ?, ?, ?, ?, ?)"),
+              {*t, e.day, e.fish, e.weight, e.penalty, e.place, Now()}))
+    return;
   weighedDay_ = e.day;
   checkpoint();
 }
@@ -222,18 +234,12 @@ void Logbook::checkpoint() {
 }
 
 void Logbook::RecordSet(const RecordEvent& e) {
-  if (failed_) return;
-  if (!db_.transaction()) return fail(Why(db_.lastError()));
+  if (!begin()) return;
   // A record belongs to the tournament being played, weighed in or not.
   const std::optional<qint64> t = tournament_ ? tournament_ : tournamentFor(e.session, 1);
   if (!t) return;
-  QSqlQuery q(db_);
-  q.prepare(QStringLiteral("INSERT INTO records(tournament, kind, weight, species, logged) VALUES(?, ?, ?, ?, ?)"));
-  for (const QVariant& v : {QVariant(*t), QVariant(static_cast<int>(e.kind)), QVariant(e.weight),
-                            OrNull(e.kind == RecordKind::BigFish, e.species), QVariant(Now())})
-    q.addBindValue(v);
-  if (!q.exec()) return fail(Why(q.lastError()));
-  if (!db_.commit()) return fail(Why(db_.lastError()));
+  insert(QStringLiteral("INSERT INTO records(tournament, kind, weight, species, logged) VALUES(?, ?, ?, ?, ?)"),
+         {*t, static_cast<int>(e.kind), e.weight, OrNull(e.kind == RecordKind::BigFish, e.species), Now()});
 }
 
 std::unique_ptr<Logbook> AttachLogbook(Game& g) {

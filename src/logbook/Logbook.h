@@ -8,6 +8,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,6 +45,12 @@ class Logbook : public PlayListener {
  private:
   explicit Logbook(QString connection);
   std::optional<qint64> tournamentFor(const PlaySession& s, int day);
+  // Opens the transaction of one event: false when the log has failed or
+  // fails now.
+  bool begin();
+  // Writes one row and commits the event's transaction; on a failure the
+  // log is given up with its message.
+  bool insert(const QString& sql, const QVariantList& values);
   void fail(const QString& detail);
   // Copies the journal's writes into the file and lets the journal start over.
   void checkpoint();
